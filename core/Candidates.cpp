@@ -1,0 +1,180 @@
+// Candidate bookkeeping. The rules walk the board cell by cell and box by box, which
+// costs GridSize^4 steps per call on the big boards; this does the same work on bit
+// sets, one word per cell and per row, column and box, and keeps every order-dependent
+// effect of the hidden-single and propagation steps.
+#include "Game.h"
+
+#include <array>
+
+namespace sudoku {
+
+namespace {
+
+using Mask = std::uint32_t;
+
+int LowestBit(Mask m) { return __builtin_ctz(m); }
+int Popcount(Mask m) { return __builtin_popcount(m); }
+
+// Per-number counters of one box, bit-sliced: bit k of Digit[i] is bit i of the count of
+// number k + 1. Five digits hold up to 31, enough for the 25 cells of a box.
+struct SlicedCounter {
+    std::array<Mask, 5> Digit{};
+
+    void Add(Mask m) {
+        Mask carry = m;
+        for (Mask& d : Digit) {
+            const Mask next = d & carry;
+            d ^= carry;
+            carry = next;
+        }
+    }
+    // Only for numbers that were added before, so no count goes below zero.
+    void Subtract(Mask m) {
+        Mask borrow = m;
+        for (Mask& d : Digit) {
+            const Mask next = ~d & borrow;
+            d ^= borrow;
+            borrow = next;
+        }
+    }
+    Mask ExactlyOne() const { return Digit[0] & ~(Digit[1] | Digit[2] | Digit[3] | Digit[4]); }
+};
+
+} // namespace
+
+void TGame::UpdateCandidates(std::int32_t& status) {
+    if (!CandidatesAudit) {
+        ComputeCandidates(status);
+        return;
+    }
+    const TGame before = *this;
+    const std::int32_t statusBefore = status;
+    ComputeCandidates(status);
+    CandidatesAudit(before, statusBefore, *this, status);
+}
+
+void TGame::ComputeCandidates(std::int32_t& status) {
+    const int g = GridSize;
+    const Mask full = TBoolArray::FullMask(g);
+
+    std::array<std::array<Mask, MaxGridSize>, MaxGridSize> cand{};
+    std::array<Mask, MaxGridSize> rowUsed{}, columnUsed{}, boxUsed{};
+    std::array<std::array<std::uint8_t, MaxGridSize>, MaxGridSize> boxOf{};
+
+    // Step 1: plain candidates.
+    for (int r = 0; r < g; ++r) {
+        for (int c = 0; c < g; ++c) {
+            const int box = (r / BoxHeight) * BoxHeight + c / BoxWidth;
+            boxOf[r][c] = static_cast<std::uint8_t>(box);
+            const int v = Cells[r][c].Value;
+            if (v >= 1 && v <= g) {
+                const Mask bit = Mask{1} << (v - 1);
+                rowUsed[r] |= bit;
+                columnUsed[c] |= bit;
+                boxUsed[box] |= bit;
+            }
+        }
+    }
+    for (int r = 0; r < g; ++r) {
+        for (int c = 0; c < g; ++c) {
+            TCell& cell = Cells[r][c];
+            if (cell.Value == -1) {
+                cand[r][c] = full & ~(rowUsed[r] | columnUsed[c] | boxUsed[boxOf[r][c]]);
+                cell.Propagated = false;
+            } else {
+                cand[r][c] = 0;
+            }
+        }
+    }
+
+    if (Generating) {
+        // Step 2: a number with one place left in its box takes that place. Boxes do not
+        // influence each other here, but within a box a cell narrowed earlier in the walk
+        // changes the counts seen by the cells after it.
+        std::array<SlicedCounter, MaxGridSize> counts{};
+        for (int r = 0; r < g; ++r)
+            for (int c = 0; c < g; ++c)
+                counts[boxOf[r][c]].Add(cand[r][c]);
+        for (int r = 0; r < g; ++r) {
+            for (int c = 0; c < g; ++c) {
+                SlicedCounter& box = counts[boxOf[r][c]];
+                const Mask single = cand[r][c] & box.ExactlyOne();
+                if (single == 0)
+                    continue;
+                const Mask keep = Mask{1} << LowestBit(single);
+                box.Subtract(cand[r][c] & ~keep);
+                cand[r][c] = keep;
+            }
+        }
+
+        // Step 3: single propagation, at most one cell per row and pass. ready[r] holds the
+        // columns of row r whose cell has exactly one candidate and is not yet propagated.
+        std::array<Mask, MaxGridSize> ready{};
+        std::array<Mask, MaxGridSize> propagated{};
+        for (int r = 0; r < g; ++r)
+            for (int c = 0; c < g; ++c)
+                if (Cells[r][c].Propagated)
+                    propagated[r] |= Mask{1} << c;
+        for (int r = 0; r < g; ++r)
+            for (int c = 0; c < g; ++c)
+                if (Popcount(cand[r][c]) == 1 && !(propagated[r] >> c & 1u))
+                    ready[r] |= Mask{1} << c;
+
+        auto strike = [&](int r, int c, Mask bit) {
+            Mask& m = cand[r][c];
+            if (!(m & bit))
+                return;
+            m &= ~bit;
+            const Mask column = Mask{1} << c;
+            if (Popcount(m) == 1 && !(propagated[r] & column))
+                ready[r] |= column;
+            else
+                ready[r] &= ~column;
+        };
+
+        bool changed = true;
+        while (changed) {
+            changed = false;
+            for (int r = 0; r < g; ++r) {
+                if (ready[r] == 0)
+                    continue;
+                const int c = LowestBit(ready[r]);
+                const Mask bit = cand[r][c];
+                for (int i = 0; i < g; ++i) {
+                    if (i != c)
+                        strike(r, i, bit);
+                    if (i != r)
+                        strike(i, c, bit);
+                }
+                const int top = r / BoxHeight * BoxHeight;
+                const int left = c / BoxWidth * BoxWidth;
+                for (int br = top; br < top + BoxHeight; ++br)
+                    for (int bc = left; bc < left + BoxWidth; ++bc)
+                        if (br != r && bc != c)
+                            strike(br, bc, bit);
+                propagated[r] |= Mask{1} << c;
+                ready[r] &= ~(Mask{1} << c);
+                changed = true;
+            }
+        }
+        for (int r = 0; r < g; ++r)
+            for (int c = 0; c < g; ++c)
+                Cells[r][c].Propagated = propagated[r] >> c & 1u;
+    }
+
+    // Step 4: completion and dead ends.
+    Finished = true;
+    for (int r = 0; r < g; ++r) {
+        for (int c = 0; c < g; ++c) {
+            TCell& cell = Cells[r][c];
+            cell.Candidates.SetBits(cand[r][c]);
+            if (cell.Value == -1) {
+                Finished = false;
+                if (cand[r][c] == 0)
+                    status = -1;
+            }
+        }
+    }
+}
+
+} // namespace sudoku

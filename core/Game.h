@@ -1,0 +1,129 @@
+// The running game: board, shape, selection, score, clock and flags, with the rules
+// that change them. One instance per process (owned by the main window); tests make
+// as many as they like.
+#pragma once
+
+#include "Board.h"
+#include "GameHost.h"
+#include "Highscore.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace sudoku {
+
+// What one generator run did; the tools and benchmarks report it.
+struct TGeneratorStats {
+    std::int64_t Attempts = 0;
+    std::int64_t CandidateUpdates = 0;
+    std::int64_t BoxFailures = 0;  // boxes cleared, over the whole run
+    std::int64_t StartOvers = 0;
+};
+
+class TGame {
+public:
+    explicit TGame(IGameHost& host);
+
+    IGameHost& Host() { return *host_; }
+
+    // ---- Board model ----
+    TBoard Cells;  // Cells[row][column]
+    std::int32_t BoxHeight = 0;
+    std::int32_t BoxWidth = 0;
+    std::int32_t GridSize = 0;
+    std::int32_t GameSize = 1;
+    std::uint8_t GameMode = 0;
+    TPoint Selected{0, 0};
+    TPoint CopySource{-1, -1};
+
+    // ---- Game values ----
+    std::int32_t Points = 0;
+    std::int32_t PlayTime = 0;
+    std::uint8_t IdleSeconds = 0;
+    std::uint8_t MessageTicks = 0;
+    bool Generating = false;
+    bool AbortRequested = false;
+    bool Finished = false;
+    bool ValueActive = false;
+    // True while the right mouse button, pressed on the board, is held down.
+    bool RightButtonDown = false;
+    // "Zeige Möglichkeiten": the board shows the computed candidates instead of the marks.
+    bool ShowPossibilities = false;
+    // Recomputed only by SelectCell.
+    bool CopyAvailable = false;
+    bool PasteAvailable = false;
+    // Whether the clock counts; the window's timer follows it.
+    bool ClockRunning = false;
+
+    int MoveValue() const { return MoveValueOf(GameMode); }
+    // The box of a cell: its first row and first column.
+    int BoxTop(int row) const { return row / BoxHeight * BoxHeight; }
+    int BoxLeft(int column) const { return column / BoxWidth * BoxWidth; }
+
+    // Sets the box dimensions for a shape index; the board is rebuilt separately.
+    void ApplyShape(int gameSize);
+
+    // Builds an empty board for the current shape and selects cell (0, 0).
+    void ResetBoard();
+
+    // ---- Candidates ----
+    // Recomputes every candidate set and Finished; writes -1 into status on a dead end.
+    void UpdateCandidates(std::int32_t& status);
+    void UpdateCandidates() {
+        std::int32_t ignored = 0;
+        UpdateCandidates(ignored);
+    }
+    std::int32_t CountFilled() const;
+    std::int32_t CandidateCount(int row, int column) const;
+    std::int32_t LastCandidate(int row, int column) const;
+
+    // ---- Generator ----
+    void GeneratePuzzle();
+    // A fixed seed for the next generator runs (tools and tests); otherwise each run
+    // seeds from a high-resolution clock.
+    std::optional<std::uint64_t> Seed;
+    TGeneratorStats LastGeneratorStats;
+
+    // ---- Entering numbers and scoring ----
+    void EnterNumber(int n, bool asValue);
+
+    // ---- Selection and copying of marks ----
+    void SelectCell(int column, int row);
+    void A_CopyExecute();
+    void A_PasteExecute();
+
+    // ---- Game flow and clock ----
+    // checkedSize / checkedMode: the checked menu items, -1 when none of a group is checked.
+    void M_NewClick(int checkedSize, int checkedMode);
+    void M_RestartClick();
+    void Timer1Timer();
+    void StartClock();
+    void StopClock();
+    // Restarts the clock after a dialog or a minimized window, unless the game is over.
+    void ResumeClock();
+
+    // "Spielzeit:hh:mm:ss"
+    static std::string TimeText(std::int32_t playTime);
+    static std::string PointsText(std::int32_t points);
+
+    // Injected for tests: the current date-time of a new highscore entry.
+    std::function<double()> Now = NowAsOleDate;
+
+    // Test seam: when set, every recomputation of the candidates is reported together
+    // with the board as it was before it, so a reference implementation can replay it.
+    std::function<void(const TGame& before, std::int32_t statusBefore, const TGame& after,
+                       std::int32_t statusAfter)>
+        CandidatesAudit;
+
+private:
+    void ComputeCandidates(std::int32_t& status);
+    void SetStatus(int panel, const std::string& text) { host_->SetStatusText(panel, text); }
+
+    IGameHost* host_;
+    std::mt19937_64 random_;
+};
+
+} // namespace sudoku

@@ -1,0 +1,183 @@
+// The puzzle generator: given cells per shape and level, a valid grid, seeds, abort.
+#include "FakeHost.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace sudoku::test {
+namespace {
+
+// No two equal numbers in a row, column or box.
+void ExpectNoConflicts(const TGame& game) {
+    const int g = game.GridSize;
+    for (int r = 0; r < g; ++r)
+        for (int c = 0; c < g; ++c) {
+            const int v = game.Cells[r][c].Value;
+            if (v == -1)
+                continue;
+            for (int r2 = 0; r2 < g; ++r2) {
+                for (int c2 = 0; c2 < g; ++c2) {
+                    if (r2 == r && c2 == c)
+                        continue;
+                    const bool related = r2 == r || c2 == c ||
+                                         (game.BoxTop(r2) == game.BoxTop(r) && game.BoxLeft(c2) == game.BoxLeft(c));
+                    if (related) {
+                        ASSERT_NE(game.Cells[r2][c2].Value, v) << r << "," << c << " vs " << r2 << "," << c2;
+                    }
+                }
+            }
+        }
+}
+
+TEST(Generator, GivenCellsMatchTheTableForEveryShapeAndLevel) {
+    FakeHost host;
+    for (int size = 0; size < ShapeCount; ++size) {
+        for (int mode = 0; mode < LevelCount; ++mode) {
+            SCOPED_TRACE(testing::Message() << "shape " << size << " level " << mode);
+            TGame game(host);
+            game.ApplyShape(size);
+            game.GameMode = static_cast<std::uint8_t>(mode);
+            game.Seed = 77 + size * 4 + mode;
+            bool fullBeforeThinning = false;
+            game.CandidatesAudit = [&](const TGame&, std::int32_t, const TGame& after, std::int32_t) {
+                if (after.Generating)
+                    fullBeforeThinning = after.Finished;
+            };
+            game.PlayTime = 99;
+            game.IdleSeconds = 9;
+            game.GeneratePuzzle();
+
+            EXPECT_TRUE(fullBeforeThinning);
+            int given = 0;
+            for (int r = 0; r < game.GridSize; ++r)
+                for (int c = 0; c < game.GridSize; ++c) {
+                    const TCell& cell = game.Cells[r][c];
+                    EXPECT_EQ(cell.Marks.Count(), 0);
+                    EXPECT_FALSE(cell.Entered || cell.Grouped);
+                    if (cell.Given) {
+                        ++given;
+                        EXPECT_NE(cell.Value, -1);
+                    } else {
+                        EXPECT_EQ(cell.Value, -1);
+                    }
+                }
+            EXPECT_EQ(given, KeepCount(size, mode));
+            EXPECT_EQ(game.CountFilled(), given);
+            ExpectNoConflicts(game);
+            EXPECT_FALSE(game.Generating);
+            EXPECT_EQ(game.PlayTime, 0);
+            EXPECT_EQ(game.IdleSeconds, 0);
+            EXPECT_EQ(host.Progress, 0);
+            EXPECT_EQ(host.Status[1], "");
+            EXPECT_EQ(game.Selected, (TPoint{0, 0}));
+        }
+    }
+}
+
+TEST(Generator, EndsWithThePlainCandidates) {
+    FakeHost host;
+    TGame game(host);
+    game.ApplyShape(1);
+    game.GameMode = 1;
+    game.Seed = 5;
+    game.GeneratePuzzle();
+    TGame plain = game;
+    plain.UpdateCandidates();
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            EXPECT_EQ(game.Cells[r][c].Candidates, plain.Cells[r][c].Candidates);
+            EXPECT_FALSE(game.Cells[r][c].Propagated && game.Cells[r][c].Value == -1);
+        }
+    EXPECT_FALSE(game.Finished);
+}
+
+TEST(Generator, ShowsItsStatusWhileRunning) {
+    FakeHost host;
+    TGame game(host);
+    game.ApplyShape(0);
+    game.Seed = 3;
+    std::set<std::string> seen;
+    host.OnPendingEvents = [&] {
+        seen.insert(host.Status[1]);
+        EXPECT_TRUE(game.Generating);
+    };
+    game.GeneratePuzzle();
+    EXPECT_EQ(seen, std::set<std::string>{"Initialisiere das Spiel..."});
+    EXPECT_GT(host.PendingEventRuns, 63);
+}
+
+std::vector<int> Values(const TGame& game) {
+    std::vector<int> values;
+    for (const auto& row : game.Cells)
+        for (const TCell& cell : row)
+            values.push_back(cell.Value);
+    return values;
+}
+
+TEST(Generator, SeedsRepeatAndDiffer) {
+    FakeHost host;
+    TGame a(host), b(host), c(host);
+    for (TGame* game : {&a, &b, &c}) {
+        game->ApplyShape(3);
+        game->GameMode = 0;
+    }
+    a.Seed = 42;
+    b.Seed = 42;
+    c.Seed = 43;
+    a.GeneratePuzzle();
+    b.GeneratePuzzle();
+    c.GeneratePuzzle();
+    EXPECT_EQ(Values(a), Values(b));
+    EXPECT_NE(Values(a), Values(c));
+}
+
+TEST(Generator, EmptyLevelLeavesNoGivenCell) {
+    FakeHost host;
+    TGame game(host);
+    game.ApplyShape(5);
+    game.GameMode = 3;
+    game.Seed = 9;
+    game.GeneratePuzzle();
+    EXPECT_EQ(game.CountFilled(), 0);
+    for (const auto& row : game.Cells)
+        for (const TCell& cell : row) {
+            EXPECT_FALSE(cell.Given);
+            EXPECT_EQ(cell.Candidates.Count(), 16);
+        }
+    EXPECT_GT(game.LastGeneratorStats.CandidateUpdates, 255);
+}
+
+TEST(Generator, AnAbortStillGivesTheLevelsNumberOfGivenCells) {
+    FakeHost host;
+    TGame game(host);
+    game.ApplyShape(7);
+    game.GameMode = 2;
+    game.Seed = 11;
+    int runs = 0;
+    std::int64_t attemptsAtAbort = -1;
+    host.OnPendingEvents = [&] {
+        if (++runs == 150) {
+            game.AbortRequested = true;
+            attemptsAtAbort = runs;
+        }
+    };
+    game.GeneratePuzzle();
+    // No attempt is made after the abort.
+    EXPECT_EQ(game.LastGeneratorStats.Attempts, attemptsAtAbort - 1);
+    int given = 0;
+    for (const auto& row : game.Cells)
+        for (const TCell& cell : row) {
+            given += cell.Given;
+            if (!cell.Given) {
+                EXPECT_EQ(cell.Value, -1);
+            }
+        }
+    EXPECT_EQ(given, 219);
+    EXPECT_LT(game.CountFilled(), 219);  // an incomplete grid leaves some given cells empty
+    EXPECT_FALSE(game.Generating);
+    EXPECT_FALSE(game.Finished);
+}
+
+} // namespace
+} // namespace sudoku::test

@@ -1,0 +1,11 @@
+// The candidate rules transcribed word for word, cell by cell, with no shortcuts.
+// Slow on purpose: it is the reference the fast implementation is checked against.
+#pragma once
+
+#include "Game.h"
+
+namespace sudoku::oracle {
+
+void LiteralUpdateCandidates(TGame& game, std::int32_t& status);
+
+} // namespace sudoku::oracle

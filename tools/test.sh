@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the release build
+# (unit, widget and end-to-end tests) and the sanitizer build (core, files, fuzzers).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+
+werror=OFF
+if [ "${CI:-}" = "true" ]; then werror=ON; fi
+jobs=$(nproc)
+
+export QT_QPA_PLATFORM=offscreen
+cmake --preset release -DSUDOKU_WERROR=$werror >/dev/null
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
+
+cmake --preset asan -DSUDOKU_WERROR=$werror >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
