@@ -13,7 +13,8 @@ namespace {
 using Mask = std::uint32_t;
 
 int LowestBit(Mask m) { return __builtin_ctz(m); }
-int Popcount(Mask m) { return __builtin_popcount(m); }
+// Exactly one bit set; cheaper than a population count on plain x86-64.
+bool IsSingle(Mask m) { return m != 0 && (m & (m - 1)) == 0; }
 
 // Per-number counters of one box, bit-sliced: bit k of Digit[i] is bit i of the count of
 // number k + 1. Five digits hold up to 31, enough for the 25 cells of a box.
@@ -23,6 +24,8 @@ struct SlicedCounter {
     void Add(Mask m) {
         Mask carry = m;
         for (Mask& d : Digit) {
+            if (carry == 0)
+                break;
             const Mask next = d & carry;
             d ^= carry;
             carry = next;
@@ -60,11 +63,19 @@ void TGame::ComputeCandidates(std::int32_t& status) {
     std::array<std::array<Mask, MaxGridSize>, MaxGridSize> cand{};
     std::array<Mask, MaxGridSize> rowUsed{}, columnUsed{}, boxUsed{};
     std::array<std::array<std::uint8_t, MaxGridSize>, MaxGridSize> boxOf{};
+    // Divisions are slow next to the bit work; do them once per row and column.
+    std::array<int, MaxGridSize> bandBase{}, stackOf{}, boxTop{}, boxLeft{};
+    for (int i = 0; i < g; ++i) {
+        bandBase[i] = i / BoxHeight * BoxHeight;
+        stackOf[i] = i / BoxWidth;
+        boxTop[i] = bandBase[i];
+        boxLeft[i] = stackOf[i] * BoxWidth;
+    }
 
-    // Step 1: plain candidates.
+    // Step 1: plain candidates. The numbers on the board first, then every empty cell.
     for (int r = 0; r < g; ++r) {
         for (int c = 0; c < g; ++c) {
-            const int box = (r / BoxHeight) * BoxHeight + c / BoxWidth;
+            const int box = bandBase[r] + stackOf[c];
             boxOf[r][c] = static_cast<std::uint8_t>(box);
             const int v = Cells[r][c].Value;
             if (v >= 1 && v <= g) {
@@ -75,14 +86,21 @@ void TGame::ComputeCandidates(std::int32_t& status) {
             }
         }
     }
+    // Only the propagation rules need these: the per-box counts of step 2, and the
+    // propagated cells of each row (filled cells keep their flag).
+    std::array<SlicedCounter, MaxGridSize> counts{};
+    std::array<Mask, MaxGridSize> propagated{};
     for (int r = 0; r < g; ++r) {
         for (int c = 0; c < g; ++c) {
             TCell& cell = Cells[r][c];
             if (cell.Value == -1) {
-                cand[r][c] = full & ~(rowUsed[r] | columnUsed[c] | boxUsed[boxOf[r][c]]);
+                const Mask m = full & ~(rowUsed[r] | columnUsed[c] | boxUsed[boxOf[r][c]]);
+                cand[r][c] = m;
                 cell.Propagated = false;
-            } else {
-                cand[r][c] = 0;
+                if (Generating && m != 0)
+                    counts[boxOf[r][c]].Add(m);
+            } else if (cell.Propagated) {
+                propagated[r] |= Mask{1} << c;
             }
         }
     }
@@ -90,43 +108,35 @@ void TGame::ComputeCandidates(std::int32_t& status) {
     if (Generating) {
         // Step 2: a number with one place left in its box takes that place. Boxes do not
         // influence each other here, but within a box a cell narrowed earlier in the walk
-        // changes the counts seen by the cells after it.
-        std::array<SlicedCounter, MaxGridSize> counts{};
-        for (int r = 0; r < g; ++r)
-            for (int c = 0; c < g; ++c)
-                counts[boxOf[r][c]].Add(cand[r][c]);
+        // changes the counts seen by the cells after it. A cell is final once visited, so
+        // the same walk collects ready[r]: the columns of row r whose cell has exactly one
+        // candidate and is not yet propagated.
+        std::array<Mask, MaxGridSize> ready{};
         for (int r = 0; r < g; ++r) {
             for (int c = 0; c < g; ++c) {
-                SlicedCounter& box = counts[boxOf[r][c]];
-                const Mask single = cand[r][c] & box.ExactlyOne();
-                if (single == 0)
+                Mask& m = cand[r][c];
+                if (m == 0)
                     continue;
-                const Mask keep = Mask{1} << LowestBit(single);
-                box.Subtract(cand[r][c] & ~keep);
-                cand[r][c] = keep;
+                SlicedCounter& box = counts[boxOf[r][c]];
+                const Mask single = m & box.ExactlyOne();
+                if (single != 0) {
+                    const Mask keep = Mask{1} << LowestBit(single);
+                    box.Subtract(m & ~keep);
+                    m = keep;
+                }
+                if (IsSingle(m))
+                    ready[r] |= Mask{1} << c;
             }
         }
 
-        // Step 3: single propagation, at most one cell per row and pass. ready[r] holds the
-        // columns of row r whose cell has exactly one candidate and is not yet propagated.
-        std::array<Mask, MaxGridSize> ready{};
-        std::array<Mask, MaxGridSize> propagated{};
-        for (int r = 0; r < g; ++r)
-            for (int c = 0; c < g; ++c)
-                if (Cells[r][c].Propagated)
-                    propagated[r] |= Mask{1} << c;
-        for (int r = 0; r < g; ++r)
-            for (int c = 0; c < g; ++c)
-                if (Popcount(cand[r][c]) == 1 && !(propagated[r] >> c & 1u))
-                    ready[r] |= Mask{1} << c;
-
+        // Step 3: single propagation, at most one cell per row and pass.
         auto strike = [&](int r, int c, Mask bit) {
             Mask& m = cand[r][c];
             if (!(m & bit))
                 return;
             m &= ~bit;
             const Mask column = Mask{1} << c;
-            if (Popcount(m) == 1 && !(propagated[r] & column))
+            if (IsSingle(m) && !(propagated[r] & column))
                 ready[r] |= column;
             else
                 ready[r] &= ~column;
@@ -146,8 +156,8 @@ void TGame::ComputeCandidates(std::int32_t& status) {
                     if (i != r)
                         strike(i, c, bit);
                 }
-                const int top = r / BoxHeight * BoxHeight;
-                const int left = c / BoxWidth * BoxWidth;
+                const int top = boxTop[r];
+                const int left = boxLeft[c];
                 for (int br = top; br < top + BoxHeight; ++br)
                     for (int bc = left; bc < left + BoxWidth; ++bc)
                         if (br != r && bc != c)
@@ -157,17 +167,16 @@ void TGame::ComputeCandidates(std::int32_t& status) {
                 changed = true;
             }
         }
-        for (int r = 0; r < g; ++r)
-            for (int c = 0; c < g; ++c)
-                Cells[r][c].Propagated = propagated[r] >> c & 1u;
     }
 
-    // Step 4: completion and dead ends.
+    // Step 4: completion and dead ends, while the results go back into the cells.
     Finished = true;
     for (int r = 0; r < g; ++r) {
         for (int c = 0; c < g; ++c) {
             TCell& cell = Cells[r][c];
             cell.Candidates.SetBits(cand[r][c]);
+            if (Generating)
+                cell.Propagated = propagated[r] >> c & 1u;
             if (cell.Value == -1) {
                 Finished = false;
                 if (cand[r][c] == 0)
