@@ -43,90 +43,79 @@ enum class Event { Accepted, AcceptedWhileShowing, Removed, RemovedWhileShowing,
 
 struct ScoreCase {
     Event event;
-    int level;
-    int change;
+    int change[LevelCount]; // "leicht", "mittel", "schwer", "leer"
 };
 
-// The scoring table, level by level, starting from a score of 500.
+// The scoring table, starting from a score of 500.
 const ScoreCase ScoreCases[] = {
-    {Event::Accepted, 0, 20},
-    {Event::Accepted, 1, 40},
-    {Event::Accepted, 2, 60},
-    {Event::Accepted, 3, 80},
-    {Event::AcceptedWhileShowing, 0, 0},
-    {Event::AcceptedWhileShowing, 3, 0},
-    {Event::Removed, 0, -20},
-    {Event::Removed, 1, -40},
-    {Event::Removed, 2, -60},
-    {Event::Removed, 3, -80},
-    {Event::RemovedWhileShowing, 2, -60},
-    {Event::Rejected, 0, -4},
-    {Event::Rejected, 1, -8},
-    {Event::Rejected, 2, -12},
-    {Event::Rejected, 3, -16},
-    {Event::FilledCell, 0, 0},
-    {Event::FilledCell, 3, 0},
-    {Event::Mark, 0, 0},
-    {Event::Mark, 3, 0},
+    {Event::Accepted, {20, 40, 60, 80}},
+    {Event::AcceptedWhileShowing, {0, 0, 0, 0}},
+    {Event::Removed, {-20, -40, -60, -80}},
+    {Event::RemovedWhileShowing, {-20, -40, -60, -80}},
+    {Event::Rejected, {-4, -8, -12, -16}},
+    {Event::FilledCell, {0, 0, 0, 0}},
+    {Event::Mark, {0, 0, 0, 0}},
 };
 
 TEST_F(EntryTest, ScoringTableForEveryLevel) {
-    for (const ScoreCase& sc : ScoreCases) {
-        SCOPED_TRACE(testing::Message() << "event " << static_cast<int>(sc.event) << " level " << sc.level);
-        host = FakeHost();
-        game = TGame(host);
-        Prepare(game, 1, Opening, {2, 0});
-        game.GameMode = static_cast<std::uint8_t>(sc.level);
-        TCell& cell = game.Cells[0][2];
-        game.ShowPossibilities =
-            sc.event == Event::AcceptedWhileShowing || sc.event == Event::RemovedWhileShowing;
-        if (sc.event == Event::Removed || sc.event == Event::RemovedWhileShowing ||
-            sc.event == Event::FilledCell) {
-            cell.Value = 1;
-            cell.Entered = true;
-            game.UpdateCandidates();
-        }
-        game.Points = 500;
-        game.IdleSeconds = 9;
+    for (const ScoreCase& sc : ScoreCases)
+        for (int level = 0; level < LevelCount; ++level) {
+            SCOPED_TRACE(testing::Message() << "event " << static_cast<int>(sc.event) << " level " << level);
+            const int change = sc.change[level];
+            host = FakeHost();
+            game = TGame(host);
+            Prepare(game, 1, Opening, {2, 0});
+            game.GameMode = static_cast<std::uint8_t>(level);
+            TCell& cell = game.Cells[0][2];
+            game.ShowPossibilities =
+                sc.event == Event::AcceptedWhileShowing || sc.event == Event::RemovedWhileShowing;
+            if (sc.event == Event::Removed || sc.event == Event::RemovedWhileShowing ||
+                sc.event == Event::FilledCell) {
+                cell.Value = 1;
+                cell.Entered = true;
+                game.UpdateCandidates();
+            }
+            game.Points = 500;
+            game.IdleSeconds = 9;
 
-        switch (sc.event) {
-        case Event::Accepted:
-        case Event::AcceptedWhileShowing:
-        case Event::Removed:
-        case Event::RemovedWhileShowing:
-            game.EnterNumber(1, true);
-            break;
-        case Event::Rejected:
-            game.EnterNumber(5, true);
-            break;
-        case Event::FilledCell:
-            game.EnterNumber(4, true);
-            break;
-        case Event::Mark:
-            game.EnterNumber(5, false);
-            break;
-        }
+            switch (sc.event) {
+            case Event::Accepted:
+            case Event::AcceptedWhileShowing:
+            case Event::Removed:
+            case Event::RemovedWhileShowing:
+                game.EnterNumber(1, true);
+                break;
+            case Event::Rejected:
+                game.EnterNumber(5, true);
+                break;
+            case Event::FilledCell:
+                game.EnterNumber(4, true);
+                break;
+            case Event::Mark:
+                game.EnterNumber(5, false);
+                break;
+            }
 
-        EXPECT_EQ(game.Points, 500 + sc.change);
-        EXPECT_EQ(host.Status[1], std::to_string(500 + sc.change) + " Punkte");
-        const bool accepted = sc.event == Event::Accepted || sc.event == Event::AcceptedWhileShowing;
-        const bool removed = sc.event == Event::Removed || sc.event == Event::RemovedWhileShowing;
-        // Only an accepted number counts as activity against the idle penalty.
-        EXPECT_EQ(game.IdleSeconds, accepted ? 0 : 9);
-        EXPECT_EQ(cell.Value, accepted || sc.event == Event::FilledCell ? 1 : -1);
-        EXPECT_EQ(cell.Entered, accepted || sc.event == Event::FilledCell);
-        if (accepted || removed) {
-            // The candidates follow the board at once.
-            EXPECT_EQ(game.Cells[0][6].Candidates[0], removed);
+            EXPECT_EQ(game.Points, 500 + change);
+            EXPECT_EQ(host.Status[1], std::to_string(500 + change) + " Punkte");
+            const bool accepted = sc.event == Event::Accepted || sc.event == Event::AcceptedWhileShowing;
+            const bool removed = sc.event == Event::Removed || sc.event == Event::RemovedWhileShowing;
+            // Only an accepted number counts as activity against the idle penalty.
+            EXPECT_EQ(game.IdleSeconds, accepted ? 0 : 9);
+            EXPECT_EQ(cell.Value, accepted || sc.event == Event::FilledCell ? 1 : -1);
+            EXPECT_EQ(cell.Entered, accepted || sc.event == Event::FilledCell);
+            if (accepted || removed) {
+                // The candidates follow the board at once.
+                EXPECT_EQ(game.Cells[0][6].Candidates[0], removed);
+            }
+            EXPECT_EQ(host.ErrorSounds, sc.event == Event::Rejected ? 1 : 0);
+            const char* message = sc.event == Event::Rejected ? "Diese Zahl führt hier nicht zur Lösung."
+                                  : sc.event == Event::FilledCell ? "Entfernen Sie erst die alte Zahl."
+                                                                  : "";
+            EXPECT_EQ(host.Status[3], message);
+            EXPECT_EQ(cell.Marks.Bits(), sc.event == Event::Mark ? 1u << 4 : 0u);
+            EXPECT_GT(host.BoardInvalidations, 0);
         }
-        EXPECT_EQ(host.ErrorSounds, sc.event == Event::Rejected ? 1 : 0);
-        const char* message = sc.event == Event::Rejected     ? "Diese Zahl führt hier nicht zur Lösung."
-                              : sc.event == Event::FilledCell ? "Entfernen Sie erst die alte Zahl."
-                                                              : "";
-        EXPECT_EQ(host.Status[3], message);
-        EXPECT_EQ(cell.Marks.Bits(), sc.event == Event::Mark ? 1u << 4 : 0u);
-        EXPECT_GT(host.BoardInvalidations, 0);
-    }
 }
 
 TEST_F(EntryTest, AcceptedThenRemovedIsNetZero) {
