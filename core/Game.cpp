@@ -16,6 +16,11 @@ void TGame::ApplyShape(int gameSize) {
 }
 
 void TGame::ResetBoard() {
+    // A copied cell of a board of another size may lie outside the new one, or name an
+    // unrelated cell; forget it. A board of the same size keeps it, so marks can be
+    // pasted across a new game of the same shape.
+    if (static_cast<int>(Cells.size()) != GridSize)
+        CopySource = {-1, -1};
     TCell empty;
     empty.Candidates.Resize(GridSize, true);
     empty.Marks.Resize(GridSize, false);

@@ -66,7 +66,8 @@ public:
     // Sets the box dimensions for a shape index; the board is rebuilt separately.
     void ApplyShape(int gameSize);
 
-    // Builds an empty board for the current shape and selects cell (0, 0).
+    // Builds an empty board for the current shape and selects cell (0, 0). A change of
+    // size forgets the copied cell.
     void ResetBoard();
 
     // ---- Candidates ----
@@ -121,6 +122,15 @@ public:
 private:
     void ComputeCandidates(std::int32_t& status);
     void SetStatus(int panel, const std::string& text) { host_->SetStatusText(panel, text); }
+    // Changes the score without leaving 0..INT32_MAX, whatever a loaded game put there.
+    void AddPoints(int delta);
+    // Whether a position names a cell of the board as it stands.
+    bool OnBoard(TPoint p) const {
+        return p.X >= 0 && p.Y >= 0 && p.X < GridSize && p.Y < GridSize && p.Y < static_cast<int>(Cells.size()) &&
+               p.X < static_cast<int>(Cells[p.Y].size());
+    }
+    // The end of a solved game: clock, selection, board input, name and highscore.
+    void FinishGame();
 
     IGameHost* host_;
     std::mt19937_64 random_;

@@ -1,0 +1,351 @@
+// Entering numbers and marks: the scoring table for every level, the two messages, the
+// error sound, marks with a group, the right mouse button, and the end of a game.
+#include "BoardText.h"
+#include "FakeHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace sudoku::test {
+namespace {
+
+// Row 0, column 2 is empty; 1 fits there, 5 (same row) and 9 (same box) do not.
+const std::vector<std::string> Opening = {
+    "53..7....", //
+    "6..195...", //
+    ".98....6.", //
+};
+
+// A solved 9 x 9 grid.
+const std::vector<std::string> Solved = {
+    "534678912", "672195348", "198342567", "859761423", "426853791",
+    "713924856", "961537284", "287419635", "345286179",
+};
+
+// Loads a board whose numbers are all given, with plain candidates, and selects a cell.
+void Prepare(TGame& game, int gameSize, const std::vector<std::string>& rows, TPoint selected) {
+    LoadBoard(game, gameSize, rows);
+    for (auto& row : game.Cells)
+        for (TCell& cell : row)
+            cell.Given = cell.Value != -1;
+    game.UpdateCandidates();
+    game.SelectCell(selected.X, selected.Y);
+}
+
+class EntryTest : public testing::Test {
+protected:
+    FakeHost host;
+    TGame game{host};
+};
+
+enum class Event { Accepted, AcceptedWhileShowing, Removed, RemovedWhileShowing, Rejected, FilledCell, Mark };
+
+struct ScoreCase {
+    Event event;
+    int change[LevelCount]; // "leicht", "mittel", "schwer", "leer"
+};
+
+// The scoring table, starting from a score of 500.
+const ScoreCase ScoreCases[] = {
+    {Event::Accepted, {20, 40, 60, 80}},
+    {Event::AcceptedWhileShowing, {0, 0, 0, 0}},
+    {Event::Removed, {-20, -40, -60, -80}},
+    {Event::RemovedWhileShowing, {-20, -40, -60, -80}},
+    {Event::Rejected, {-4, -8, -12, -16}},
+    {Event::FilledCell, {0, 0, 0, 0}},
+    {Event::Mark, {0, 0, 0, 0}},
+};
+
+TEST_F(EntryTest, ScoringTableForEveryLevel) {
+    for (const ScoreCase& sc : ScoreCases)
+        for (int level = 0; level < LevelCount; ++level) {
+            SCOPED_TRACE(testing::Message() << "event " << static_cast<int>(sc.event) << " level " << level);
+            const int change = sc.change[level];
+            host = FakeHost();
+            game = TGame(host);
+            Prepare(game, 1, Opening, {2, 0});
+            game.GameMode = static_cast<std::uint8_t>(level);
+            TCell& cell = game.Cells[0][2];
+            game.ShowPossibilities =
+                sc.event == Event::AcceptedWhileShowing || sc.event == Event::RemovedWhileShowing;
+            if (sc.event == Event::Removed || sc.event == Event::RemovedWhileShowing ||
+                sc.event == Event::FilledCell) {
+                cell.Value = 1;
+                cell.Entered = true;
+                game.UpdateCandidates();
+            }
+            game.Points = 500;
+            game.IdleSeconds = 9;
+
+            switch (sc.event) {
+            case Event::Accepted:
+            case Event::AcceptedWhileShowing:
+            case Event::Removed:
+            case Event::RemovedWhileShowing:
+                game.EnterNumber(1, true);
+                break;
+            case Event::Rejected:
+                game.EnterNumber(5, true);
+                break;
+            case Event::FilledCell:
+                game.EnterNumber(4, true);
+                break;
+            case Event::Mark:
+                game.EnterNumber(5, false);
+                break;
+            }
+
+            EXPECT_EQ(game.Points, 500 + change);
+            EXPECT_EQ(host.Status[1], std::to_string(500 + change) + " Punkte");
+            const bool accepted = sc.event == Event::Accepted || sc.event == Event::AcceptedWhileShowing;
+            const bool removed = sc.event == Event::Removed || sc.event == Event::RemovedWhileShowing;
+            // Only an accepted number counts as activity against the idle penalty.
+            EXPECT_EQ(game.IdleSeconds, accepted ? 0 : 9);
+            EXPECT_EQ(cell.Value, accepted || sc.event == Event::FilledCell ? 1 : -1);
+            EXPECT_EQ(cell.Entered, accepted || sc.event == Event::FilledCell);
+            if (accepted || removed) {
+                // The candidates follow the board at once.
+                EXPECT_EQ(game.Cells[0][6].Candidates[0], removed);
+            }
+            EXPECT_EQ(host.ErrorSounds, sc.event == Event::Rejected ? 1 : 0);
+            const char* message = sc.event == Event::Rejected ? "Diese Zahl führt hier nicht zur Lösung."
+                                  : sc.event == Event::FilledCell ? "Entfernen Sie erst die alte Zahl."
+                                                                  : "";
+            EXPECT_EQ(host.Status[3], message);
+            EXPECT_EQ(cell.Marks.Bits(), sc.event == Event::Mark ? 1u << 4 : 0u);
+            EXPECT_GT(host.BoardInvalidations, 0);
+        }
+}
+
+TEST_F(EntryTest, AcceptedThenRemovedIsNetZero) {
+    Prepare(game, 1, Opening, {2, 0});
+    game.GameMode = 0;
+    game.EnterNumber(1, true);
+    EXPECT_EQ(game.Points, 20);
+    game.EnterNumber(1, true);
+    EXPECT_EQ(game.Points, 0);
+    EXPECT_EQ(game.Cells[0][2].Value, -1);
+    EXPECT_FALSE(game.Cells[0][2].Entered);
+}
+
+TEST_F(EntryTest, ScoreNeverFallsBelowZero) {
+    struct Case {
+        int start;
+        Event event;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, Event::Rejected, 0}, {5, Event::Rejected, 0}, {30, Event::RemovedWhileShowing, 0}};
+    for (const Case& c : cases) {
+        host = FakeHost();
+        game = TGame(host);
+        Prepare(game, 1, Opening, {2, 0});
+        game.GameMode = 2;
+        if (c.event == Event::RemovedWhileShowing) {
+            game.ShowPossibilities = true;
+            game.EnterNumber(1, true); // earns nothing while the candidates are shown
+        }
+        game.Points = c.start;
+        game.EnterNumber(c.event == Event::Rejected ? 9 : 1, true);
+        EXPECT_EQ(game.Points, c.expected);
+        EXPECT_EQ(host.Status[1], "0 Punkte");
+    }
+}
+
+TEST_F(EntryTest, RejectedNumberShowsItsMessageBeforeTheSound) {
+    Prepare(game, 1, Opening, {2, 0});
+    game.GameMode = 1;
+    game.Points = 100;
+    game.EnterNumber(9, true); // 9 is in the box
+    const auto& calls = host.Calls;
+    const auto message =
+        std::find(calls.begin(), calls.end(), "status3:Diese Zahl führt hier nicht zur Lösung.");
+    const auto repaint = std::find(calls.begin(), calls.end(), "repaintStatus");
+    const auto sound = std::find(calls.begin(), calls.end(), "errorSound");
+    ASSERT_NE(sound, calls.end());
+    EXPECT_LT(message, repaint);
+    EXPECT_LT(repaint, sound);
+    EXPECT_EQ(game.Points, 92);
+    EXPECT_EQ(game.Cells[0][2].Value, -1);
+}
+
+TEST_F(EntryTest, IgnoresCallsThatDoNotApply) {
+    struct Case {
+        const char* name;
+        std::function<void(TGame&)> setup;
+        int n;
+    };
+    const Case cases[] = {
+        {"no selection", [](TGame& g) { g.SelectCell(-1, -1); }, 1},
+        {"half a selection", [](TGame& g) { g.SelectCell(2, -1); }, 1},
+        {"selection off the board",
+         [](TGame& g) {
+             g.Selected = {9, 0};
+         },
+         1},
+        {"number 0", [](TGame&) {}, 0},
+        {"number above the grid", [](TGame&) {}, 10},
+        {"generating", [](TGame& g) { g.Generating = true; }, 1},
+        {"finished", [](TGame& g) { g.Finished = true; }, 1},
+        {"given cell",
+         [](TGame& g) {
+             g.Selected = {0, 0};
+         },
+         5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool asValue : {true, false}) {
+            host = FakeHost();
+            game = TGame(host);
+            Prepare(game, 1, Opening, {2, 0});
+            game.Cells[1][1].Grouped = true;
+            game.Points = 50;
+            c.setup(game);
+            const TBoard before = game.Cells;
+            host.Calls.clear();
+            game.EnterNumber(c.n, asValue);
+            EXPECT_EQ(game.Cells, before);
+            EXPECT_EQ(game.Points, 50);
+            EXPECT_TRUE(host.Calls.empty());
+        }
+    }
+}
+
+TEST_F(EntryTest, MarkFlipsInTheGroupAndOnceInTheSelectedCell) {
+    struct Case {
+        const char* name;
+        bool selectedGrouped;
+        bool selectedFilled;
+        bool selectedFlips;
+    };
+    const Case cases[] = {
+        {"selected cell outside the group", false, false, true},
+        {"selected cell inside the group", true, false, true},
+        {"selected cell holds a number", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host = FakeHost();
+        game = TGame(host);
+        Prepare(game, 1, Opening, {2, 0});
+        game.Cells[4][4].Grouped = true;
+        game.Cells[8][0].Grouped = true;
+        game.Cells[8][0].Value = 3; // a grouped cell flips whatever it holds
+        game.Cells[8][0].Entered = true;
+        game.Cells[0][2].Grouped = c.selectedGrouped;
+        if (c.selectedFilled) {
+            game.Cells[0][2].Value = 1;
+            game.Cells[0][2].Entered = true;
+        }
+        game.UpdateCandidates();
+        game.Cells[4][4].Marks[6] = true;
+        game.Points = 40;
+
+        game.EnterNumber(7, false);
+        EXPECT_FALSE(game.Cells[4][4].Marks[6]);
+        EXPECT_TRUE(game.Cells[8][0].Marks[6]);
+        EXPECT_EQ(game.Cells[0][2].Marks[6], c.selectedFlips);
+        EXPECT_EQ(game.Cells[0][2].Value, c.selectedFilled ? 1 : -1);
+        EXPECT_EQ(game.Cells[1][1].Marks.Bits(), 0u);
+        EXPECT_EQ(game.Points, 40);
+        EXPECT_EQ(host.Status[1], "40 Punkte");
+
+        game.EnterNumber(7, false);
+        EXPECT_TRUE(game.Cells[4][4].Marks[6]);
+        EXPECT_FALSE(game.Cells[8][0].Marks[6]);
+        EXPECT_FALSE(game.Cells[0][2].Marks[6]);
+    }
+}
+
+TEST_F(EntryTest, RightButtonInMarkModeRunsTheValueStepFirst) {
+    Prepare(game, 1, Opening, {2, 0});
+    game.GameMode = 0;
+    game.Cells[4][4].Grouped = true;
+    game.RightButtonDown = true;
+
+    // Entered as the value; the selected cell now holds it, so only the group gets the mark.
+    game.EnterNumber(1, false);
+    EXPECT_EQ(game.Cells[0][2].Value, 1);
+    EXPECT_EQ(game.Points, 20);
+    EXPECT_TRUE(game.Cells[4][4].Marks[0]);
+    EXPECT_FALSE(game.Cells[0][2].Marks[0]);
+
+    // Taken back; the cell is empty again and gets the mark as well.
+    game.EnterNumber(1, false);
+    EXPECT_EQ(game.Cells[0][2].Value, -1);
+    EXPECT_EQ(game.Points, 0);
+    EXPECT_FALSE(game.Cells[4][4].Marks[0]);
+    EXPECT_TRUE(game.Cells[0][2].Marks[0]);
+
+    // Rejected as a value: no mark either.
+    game.EnterNumber(5, false);
+    EXPECT_EQ(host.ErrorSounds, 1);
+    EXPECT_FALSE(game.Cells[0][2].Marks[4]);
+    EXPECT_FALSE(game.Cells[4][4].Marks[4]);
+}
+
+TEST_F(EntryTest, ADeadEndSkipsTheMarkStep) {
+    // Row 0, column 8 can only take 9; putting 9 at column 7 of row 1 leaves it none.
+    Prepare(game, 1,
+            {
+                "12345678.", //
+                ".........", //
+            },
+            {7, 1});
+    game.RightButtonDown = true;
+    game.Cells[5][5].Grouped = true;
+    game.EnterNumber(9, false);
+    EXPECT_EQ(game.Cells[1][7].Value, 9); // accepted all the same
+    EXPECT_EQ(game.CandidateCount(0, 8), 0);
+    EXPECT_FALSE(game.Cells[5][5].Marks[8]);
+}
+
+TEST_F(EntryTest, LastEmptyCellEndsTheGameOnce) {
+    std::vector<std::string> rows = Solved;
+    rows[8][8] = '.';
+    Prepare(game, 1, rows, {8, 8});
+    game.GameMode = 1;
+    game.Points = 300;
+    game.Now = [] { return 45000.25; };
+    host.NameToGive = "Anna";
+    game.StartClock();
+    host.Calls.clear();
+
+    game.EnterNumber(9, true);
+
+    EXPECT_TRUE(game.Finished);
+    EXPECT_FALSE(game.ClockRunning);
+    EXPECT_FALSE(host.ClockRunning);
+    EXPECT_EQ(game.Selected, (TPoint{-1, -1}));
+    EXPECT_FALSE(game.CopyAvailable);
+    EXPECT_FALSE(host.CopyAvailable);
+    EXPECT_FALSE(host.BoardEnabled);
+    EXPECT_EQ(host.Status[1], "340 Punkte");
+    const std::vector<std::string> expected = {"status1:340 Punkte", "clockStop", "boardDisabled", "askName",
+                                               "showHighscore"};
+    EXPECT_EQ(host.Calls, expected);
+    ASSERT_EQ(host.Highscores.size(), 1u);
+    EXPECT_EQ(host.Highscores[0], (THighscore{1, 340, 45000.25, "Anna"}));
+
+    // Nothing more happens on a solved board.
+    game.Selected = {8, 8};
+    game.EnterNumber(9, true);
+    game.EnterNumber(9, false);
+    EXPECT_EQ(host.Highscores.size(), 1u);
+    EXPECT_EQ(game.Cells[8][8].Value, 9);
+}
+
+TEST_F(EntryTest, WrongNumberInTheLastCellDoesNotEndTheGame) {
+    std::vector<std::string> rows = Solved;
+    rows[8][8] = '.';
+    Prepare(game, 1, rows, {8, 8});
+    game.EnterNumber(4, true);
+    EXPECT_FALSE(game.Finished);
+    EXPECT_TRUE(host.Highscores.empty());
+    EXPECT_TRUE(host.BoardEnabled);
+}
+
+} // namespace
+} // namespace sudoku::test
