@@ -1,0 +1,136 @@
+// The board's keys: which number a key means, values or marks, arrows, Enter and Escape.
+#include "BoardKeys.h"
+#include "BoardText.h"
+#include "FakeHost.h"
+#include "KeyCodes.h"
+
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+namespace sudoku::test {
+namespace {
+
+TEST(BoardKeys, KeyCodesMeanNumbers) {
+    struct Case {
+        int key, number;
+    };
+    const Case cases[] = {{49, 1}, {57, 9}, {48, -1}, {96, -1}, {97, 1}, {105, 9},
+                          {65, 10}, {80, 25}, {81, -1}, {90, -1}, {13, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberOfKey(c.key), c.number) << c.key;
+}
+
+TEST(BoardKeys, QtKeysMapOntoGameKeyCodes) {
+    EXPECT_EQ(GameKeyCode(Qt::Key_3, false), 51);
+    EXPECT_EQ(GameKeyCode(Qt::Key_3, true), 99);
+    EXPECT_EQ(GameKeyCode(Qt::Key_A, false), 65);
+    EXPECT_EQ(GameKeyCode(Qt::Key_P, false), 80);
+    EXPECT_EQ(GameKeyCode(Qt::Key_Return, false), vk::Enter);
+    EXPECT_EQ(GameKeyCode(Qt::Key_Enter, true), vk::Enter);
+    EXPECT_EQ(GameKeyCode(Qt::Key_Escape, false), vk::Escape);
+    EXPECT_EQ(GameKeyCode(Qt::Key_Left, false), vk::Left);
+    EXPECT_EQ(GameKeyCode(Qt::Key_Down, false), vk::Down);
+    EXPECT_EQ(GameKeyCode(Qt::Key_F2, false), 0);
+    const QKeyEvent keypad(QEvent::KeyRelease, Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(GameKeyCode(keypad), 103);
+}
+
+class Keys : public testing::Test {
+protected:
+    FakeHost host;
+    TGame game{host};
+
+    void Board(int gameSize) {
+        LoadBoard(game, gameSize, {});
+        game.UpdateCandidates();
+        game.SelectCell(0, 0);
+    }
+};
+
+TEST_F(Keys, NumbersAboveTheGridSizeAreIgnored) {
+    struct Case {
+        int gameSize, key, markIndex;  // markIndex -1: nothing changes
+    };
+    const Case cases[] = {{0, 57, -1}, {1, 65, -1}, {2, 65, 9}, {1, 57, 8}, {7, 80, 24}};
+    for (const Case& c : cases) {
+        Board(c.gameSize);
+        FormKeyUp(game, c.key, false);
+        SCOPED_TRACE(testing::Message() << "shape " << c.gameSize << " key " << c.key);
+        EXPECT_EQ(game.Cells[0][0].Marks.Count(), c.markIndex < 0 ? 0 : 1);
+        if (c.markIndex >= 0) {
+            EXPECT_TRUE(game.Cells[0][0].Marks[c.markIndex]);
+        }
+    }
+}
+
+TEST_F(Keys, CtrlOrValueModeEntersAValue) {
+    Board(1);
+    FormKeyUp(game, 51, false);
+    EXPECT_TRUE(game.Cells[0][0].Marks[2]);
+    EXPECT_EQ(game.Cells[0][0].Value, -1);
+    FormKeyUp(game, 51, true);
+    EXPECT_EQ(game.Cells[0][0].Value, 3);
+    game.SelectCell(1, 0);
+    game.ValueActive = true;
+    FormKeyUp(game, 100, false);  // keypad 4
+    EXPECT_EQ(game.Cells[0][1].Value, 4);
+}
+
+TEST_F(Keys, NothingIsTakenOnAGivenCellOrAfterTheEnd) {
+    Board(1);
+    game.Cells[0][0].Value = 5;
+    game.Cells[0][0].Given = true;
+    game.UpdateCandidates();
+    FormKeyUp(game, 51, true);
+    EXPECT_EQ(game.Cells[0][0].Value, 5);
+    EXPECT_EQ(game.Cells[0][0].Marks.Count(), 0);
+    game.SelectCell(1, 0);
+    game.Finished = true;
+    FormKeyUp(game, 51, false);
+    EXPECT_EQ(game.Cells[0][1].Marks.Count(), 0);
+    game.Finished = false;
+    game.SelectCell(-1, -1);
+    FormKeyUp(game, 51, false);  // no cell selected: no crash, nothing changes
+    EXPECT_EQ(game.Cells[0][1].Marks.Count(), 0);
+}
+
+TEST_F(Keys, WhileGeneratingOnlyEscapeCounts) {
+    Board(1);
+    game.Generating = true;
+    FormKeyUp(game, 51, false);
+    EXPECT_EQ(game.Cells[0][0].Marks.Count(), 0);
+    EXPECT_EQ(FormKeyDown(game, vk::Enter, true), TKeyDownResult::None);
+    FormKeyDown(game, vk::Right, false);
+    EXPECT_EQ(game.Selected, (TPoint{0, 0}));
+    FormKeyDown(game, vk::Escape, false);
+    EXPECT_TRUE(game.AbortRequested);
+}
+
+TEST_F(Keys, EnterClosesOnlyWithThePanicKey) {
+    Board(1);
+    EXPECT_EQ(FormKeyDown(game, vk::Enter, false), TKeyDownResult::None);
+    EXPECT_EQ(FormKeyDown(game, vk::Enter, true), TKeyDownResult::CloseWindow);
+}
+
+TEST_F(Keys, ArrowsMoveWithoutWrapping) {
+    Board(0);
+    game.SelectCell(-1, -1);
+    FormKeyDown(game, vk::Left, false);
+    FormKeyDown(game, vk::Up, false);
+    EXPECT_EQ(game.Selected, (TPoint{-1, -1}));
+    FormKeyDown(game, vk::Right, false);
+    FormKeyDown(game, vk::Down, false);
+    EXPECT_EQ(game.Selected, (TPoint{0, 0}));
+    EXPECT_TRUE(host.CopyAvailable);
+    for (int i = 0; i < 10; ++i) {
+        FormKeyDown(game, vk::Right, false);
+        FormKeyDown(game, vk::Down, false);
+    }
+    EXPECT_EQ(game.Selected, (TPoint{7, 7}));
+    FormKeyDown(game, vk::Left, false);
+    FormKeyDown(game, vk::Up, false);
+    EXPECT_EQ(game.Selected, (TPoint{6, 6}));
+}
+
+} // namespace
+} // namespace sudoku::test

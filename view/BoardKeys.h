@@ -1,0 +1,29 @@
+// The board's keys, in the game's own key codes (the Windows virtual-key numbers the
+// game has always used): arrows, Enter, Escape, digits, letters and the keypad.
+// Plain C++ so the rules of the keys are tested without a window.
+#pragma once
+
+namespace sudoku {
+
+class TGame;
+
+namespace vk {
+constexpr int Enter = 13;
+constexpr int Escape = 27;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+} // namespace vk
+
+// The number a key stands for, or -1: "1".."9" (49..57), "A".."P" (65..80), keypad 1..9 (97..105).
+int NumberOfKey(int keyCode);
+
+enum class TKeyDownResult { None, CloseWindow };
+
+// FormKeyDown. panicActive: "Paniktaste aktiv" is checked.
+TKeyDownResult FormKeyDown(TGame& game, int keyCode, bool panicActive);
+// FormKeyUp. ctrlHeld: Ctrl is down when the key is released.
+void FormKeyUp(TGame& game, int keyCode, bool ctrlHeld);
+
+} // namespace sudoku

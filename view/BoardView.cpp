@@ -1,0 +1,224 @@
+#include "BoardView.h"
+
+#include "Game.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace sudoku {
+
+namespace {
+
+const QColor BoardBackground(255, 255, 255);
+const QColor TintedBox(255, 255, 205);
+const QColor CellLine(192, 192, 192);
+const QColor BoxLine(0, 0, 0);
+const QColor DeadEnd(255, 128, 128);
+const QColor GroupedCell(255, 255, 128);
+const QColor SelectedCell(255, 255, 0);
+const QColor SelectionFrame(0, 64, 128);
+const QColor GivenNumber(0, 0, 0);
+const QColor EnteredNumber(0, 0, 255);
+const QColor CandidateGlyph(0, 128, 0);
+const QColor MarkGlyph(255, 0, 0);
+
+QRect ToQRect(const TRectI& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+// One-pixel lines that leave out their end point, as the grid has always been drawn.
+void HorizontalLine(QPainter& p, int x1, int x2, int y, const QColor& color) {
+    p.fillRect(QRect(x1, y, x2 - x1, 1), color);
+}
+void VerticalLine(QPainter& p, int x, int y1, int y2, const QColor& color) {
+    p.fillRect(QRect(x, y1, 1, y2 - y1), color);
+}
+
+// A two-pixel pen centred on the outline of r: on the left and top it covers the pixel
+// row just outside r and r's first one, on the right and bottom r's last two. With r
+// widened by one pixel, the frame sits evenly on the cell's own lines.
+void Frame2(QPainter& p, const TRectI& r, const QColor& color) {
+    const int w = r.Right - r.Left + 1;
+    const int h = r.Bottom - r.Top + 1;
+    p.fillRect(QRect(r.Left - 1, r.Top - 1, w, 2), color);
+    p.fillRect(QRect(r.Left - 1, r.Bottom - 2, w, 2), color);
+    p.fillRect(QRect(r.Left - 1, r.Top - 1, 2, h), color);
+    p.fillRect(QRect(r.Right - 2, r.Top - 1, 2, h), color);
+}
+
+QFont BoardFont(const QString& family, QFont::StyleHint hint, int pointSize, bool bold) {
+    QFont font(family);
+    font.setStyleHint(hint, QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setBold(bold);
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    return font;
+}
+
+void DrawGlyph(QPainter& p, const QRect& r, int number) {
+    p.save();
+    p.setClipRect(r);
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QString(QChar(GlyphOf(number))));
+    p.restore();
+}
+
+} // namespace
+
+TBoardView::TBoardView(TGame& game, QWidget* parent) : QWidget(parent), game_(game) {
+    setObjectName(QStringLiteral("PB"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int TBoardView::CellWidth() const { return game_.GridSize > 0 ? (width() - 10) / game_.GridSize : 0; }
+int TBoardView::CellHeight() const { return game_.GridSize > 0 ? (height() - 10) / game_.GridSize : 0; }
+
+void TBoardView::PBPaintBuffer() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (buffer_.size() != pixels) {
+        buffer_ = QImage(pixels, QImage::Format_RGB32);
+        buffer_.setDevicePixelRatio(ratio);
+    }
+    buffer_.fill(BoardBackground);
+    if (game_.GridSize <= 0)
+        return;
+    QPainter painter(&buffer_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    DrawGrid(painter);
+    if (game_.Generating)
+        return;
+    DrawCells(painter);
+    if (game_.ShowPossibilities)
+        DrawCandidates(painter);
+    else
+        DrawMarks(painter);
+    Q_EMIT FloatingPanelRepaintRequested();
+}
+
+void TBoardView::DrawGrid(QPainter& p) {
+    const int g = game_.GridSize;
+    if (g <= 0)
+        return;
+    const int cw = CellWidth();
+    const int ch = CellHeight();
+    p.fillRect(QRect(0, 0, width(), height()), BoardBackground);
+    for (int r = 0; r < g; ++r)
+        for (int c = 0; c < g; ++c)
+            if ((c / game_.BoxWidth + r / game_.BoxHeight) % 2 == 1)
+                p.fillRect(ToQRect(CellRect(c, r, cw, ch)), TintedBox);
+    const int right = g * cw + 5;
+    const int bottom = g * ch + 5;
+    for (int i = 0; i <= g; ++i)
+        HorizontalLine(p, 5, right, i * ch + 5, CellLine);
+    for (int i = 0; i <= g; ++i)
+        VerticalLine(p, i * cw + 5, 5, bottom, CellLine);
+    for (int i = 0; i <= game_.BoxWidth; ++i)
+        HorizontalLine(p, 5, right, i * game_.BoxHeight * ch + 5, BoxLine);
+    for (int i = 0; i <= game_.BoxHeight; ++i)
+        VerticalLine(p, i * game_.BoxWidth * cw + 5, 5, bottom, BoxLine);
+}
+
+void TBoardView::DrawCells(QPainter& p) {
+    const int g = game_.GridSize;
+    const int cw = CellWidth();
+    const int ch = CellHeight();
+    const int size = NumberFontSize(ch);
+    p.setFont(BoardFont(QStringLiteral("Courier New"), QFont::TypeWriter, size, true));
+    for (int r = 0; r < g; ++r) {
+        for (int c = 0; c < g; ++c) {
+            const TCell& cell = game_.Cells[r][c];
+            TRectI rect = InnerRect(c, r, cw, ch);
+            const bool deadEnd = cell.Candidates.Bits() == 0 && cell.Value == -1;
+            if (deadEnd)
+                p.fillRect(ToQRect(rect), DeadEnd);
+            if (cell.Grouped)
+                p.fillRect(ToQRect(rect), GroupedCell);
+            if (game_.Selected.X == c && game_.Selected.Y == r) {
+                if (!cell.Given)
+                    p.fillRect(ToQRect(rect), deadEnd ? DeadEnd : SelectedCell);
+                rect.Right += 1;
+                rect.Bottom += 1;
+                Frame2(p, rect, SelectionFrame);
+            }
+            if (cell.Value != -1 && size > 0) {
+                p.setPen(cell.Given ? GivenNumber : EnteredNumber);
+                DrawGlyph(p, ToQRect(rect), cell.Value);
+            }
+        }
+    }
+}
+
+void TBoardView::DrawCandidates(QPainter& p) { DrawSmallGlyphs(p, true); }
+
+void TBoardView::DrawMarks(QPainter& p) {
+    DrawSmallGlyphs(p, false);
+    Q_EMIT FloatingPanelRepaintRequested();
+}
+
+void TBoardView::DrawSmallGlyphs(QPainter& p, bool candidates) {
+    const int g = game_.GridSize;
+    const int cw = CellWidth();
+    const int ch = CellHeight();
+    const int size = SmallFontSize(ch);
+    Q_EMIT FloatingPanelVisibilityRequested(size < 6);
+    // "Small Fonts" is a Windows bitmap face; any small sans-serif face stands in for it.
+    const QString family = size > 7 ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans");
+    p.setFont(BoardFont(family, QFont::SansSerif, size, false));
+    p.setPen(candidates ? CandidateGlyph : MarkGlyph);
+    if (size <= 0)
+        return;
+    for (int r = 0; r < g; ++r) {
+        for (int c = 0; c < g; ++c) {
+            const TCell& cell = game_.Cells[r][c];
+            if (cell.Value != -1)
+                continue;
+            const TBoolArray& set = candidates ? cell.Candidates : cell.Marks;
+            for (int j = 0; j < g; ++j)
+                if (set[j])
+                    DrawGlyph(p, ToQRect(SmallGlyphRect(c, r, j, cw, ch, g)), j + 1);
+        }
+    }
+}
+
+void TBoardView::paintEvent(QPaintEvent*) {
+    PBPaintBuffer();
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), buffer_);
+}
+
+void TBoardView::PBMouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y) {
+    const int g = game_.GridSize;
+    if (g <= 0 || game_.Generating)
+        return;
+    game_.RightButtonDown = buttons.testFlag(Qt::RightButton);
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        const TPoint s = game_.Selected;
+        if (s.X >= 0 && s.Y >= 0 && s.X < g && s.Y < g && game_.Cells[s.Y][s.X].Value == -1)
+            game_.Cells[s.Y][s.X].Grouped = !game_.Cells[s.Y][s.X].Grouped;
+    } else {
+        for (auto& row : game_.Cells)
+            for (TCell& cell : row)
+                cell.Grouped = false;
+    }
+    const int cw = CellWidth();
+    const int ch = CellHeight();
+    if (cw > 0 && ch > 0) {
+        // Truncation toward zero: the margin left of and above the grid counts as column and row 0.
+        const int column = (x - 5) / cw;
+        const int row = (y - 5) / ch;
+        if (column >= 0 && column < g && row >= 0 && row < g)
+            game_.Selected = {column, row};
+    }
+    update();
+    game_.SelectCell(game_.Selected.X, game_.Selected.Y);
+}
+
+void TBoardView::PBMouseUp() { game_.RightButtonDown = false; }
+
+void TBoardView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    PBMouseDown(event->buttons(), event->modifiers(), pos.x(), pos.y());
+}
+
+void TBoardView::mouseReleaseEvent(QMouseEvent*) { PBMouseUp(); }
+
+} // namespace sudoku

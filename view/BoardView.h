@@ -1,0 +1,53 @@
+// The board "PB": draws the game into an off-screen image on every repaint and turns
+// mouse presses into selections and mark groups.
+#pragma once
+
+#include "BoardGeometry.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace sudoku {
+
+class TGame;
+
+class TBoardView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBoardView(TGame& game, QWidget* parent = nullptr);
+
+    int CellWidth() const;
+    int CellHeight() const;
+
+    // Redraws the whole board into the off-screen image (the only repaint path).
+    void PBPaintBuffer();
+    const QImage& Buffer() const { return buffer_; }
+
+    // The drawing steps; DrawGrid also runs on its own before a puzzle is generated.
+    void DrawGrid(QPainter& painter);
+    void DrawCells(QPainter& painter);
+    void DrawCandidates(QPainter& painter);
+    void DrawMarks(QPainter& painter);
+
+    void PBMouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void PBMouseUp();
+
+Q_SIGNALS:
+    // The small glyphs got too small to read (visible) or big enough again (hidden).
+    void FloatingPanelVisibilityRequested(bool visible);
+    // What the floating panel shows may have changed.
+    void FloatingPanelRepaintRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void DrawSmallGlyphs(QPainter& painter, bool candidates);
+
+    TGame& game_;
+    QImage buffer_;
+};
+
+} // namespace sudoku
