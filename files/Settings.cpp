@@ -11,8 +11,11 @@ constexpr std::string_view Section = "Sudoku";
 }
 
 void TSettings::Read(const std::string& fileName) {
+    Read(TIniFile(fileName));
+}
+
+void TSettings::Read(const TIniFile& ini) {
     const TSettings def;
-    const TIniFile ini(fileName);
     GameSize = ini.ReadInteger(Section, "GameSize", def.GameSize);
     if (GameSize < 0 || GameSize >= ShapeCount) GameSize = def.GameSize;
     // The level is a byte: only the low 8 bits of the value count.
@@ -32,6 +35,11 @@ void TSettings::Read(const std::string& fileName) {
 
 void TSettings::Write(const std::string& fileName) const {
     TIniFile ini(fileName);
+    Write(ini);
+    ini.UpdateFile();
+}
+
+void TSettings::Write(TIniFile& ini) const {
     ini.WriteInteger(Section, "GameSize", GameSize);
     ini.WriteInteger(Section, "GameMode", GameMode);
     ini.WriteBool(Section, "ShowPossibilities", ShowPossibilities);
@@ -44,7 +52,6 @@ void TSettings::Write(const std::string& fileName) const {
     ini.WriteInteger(Section, "Left_I", Left_I);
     ini.WriteInteger(Section, "Top_I", Top_I);
     ini.WriteInteger(Section, "WindowState", Maximized ? 1 : 0);
-    ini.UpdateFile();
 }
 
 } // namespace sudoku

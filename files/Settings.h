@@ -7,6 +7,8 @@
 
 namespace sudoku {
 
+class TIniFile;
+
 struct TSettings {
     std::int32_t GameSize = 1; // 0..7
     std::uint8_t GameMode = 0; // 0..3
@@ -28,10 +30,13 @@ struct TSettings {
     // value is missing, by its default. A shape outside 0..7 or a level outside 0..3
     // also reads as the default.
     void Read(const std::string& fileName);
+    void Read(const TIniFile& ini);
 
     // Writes the twelve keys in their fixed order; every other line of the file stays.
     // Throws TFileError "In %s kann nicht geschrieben werden"; then nothing is written.
     void Write(const std::string& fileName) const;
+    // Sets the twelve keys without writing the file.
+    void Write(TIniFile& ini) const;
 
     friend bool operator==(const TSettings&, const TSettings&) = default;
 };
