@@ -6,7 +6,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -45,9 +44,8 @@ public:
 
     std::int32_t Int32() {
         std::uint32_t bits = 0;
-        for (unsigned char byte : Take(4)) {
+        for (unsigned char byte : Take(4))
             bits = (bits >> 8) | (static_cast<std::uint32_t>(byte) << 24);
-        }
         return static_cast<std::int32_t>(bits);
     }
     std::uint8_t Byte() { return static_cast<std::uint8_t>(Take(1)[0]); }

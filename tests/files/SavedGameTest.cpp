@@ -243,7 +243,7 @@ TEST_F(SavedGameTest, ImpossibleContentIsRefused) {
     TGame saved(savedHost);
     FillGame(saved, 1, 0);
     const std::string whole = SavedGameBytes(saved);
-    constexpr std::size_t cell = 12 + 16 * 10; // record of cell (0, 10 mod 9) = (1, 1)
+    constexpr std::size_t cell = 12 + 16 * 10; // the record of row 1, column 1
 
     const struct {
         const char* what;
