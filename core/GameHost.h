@@ -44,6 +44,11 @@ public:
     virtual std::string AskPlayerName() = 0;
     // Adds the entry to its shape's highscore list and shows that list modally.
     virtual void ShowHighscore(const THighscore& entry) = 0;
+
+    // A saved game replaced the board (shape and level may have changed): check the
+    // shape and level menu items and toolbar buttons, size the floating panel for the
+    // new GridSize and lay the board out.
+    virtual void GameLoaded() = 0;
 };
 
 // A host that does nothing; for the command-line tools and benchmarks.
@@ -63,6 +68,7 @@ public:
     void EndNewGame() override {}
     std::string AskPlayerName() override { return {}; }
     void ShowHighscore(const THighscore&) override {}
+    void GameLoaded() override {}
 };
 
 } // namespace sudoku

@@ -68,6 +68,7 @@ public:
         Highscores.push_back(entry);
         Calls.push_back("showHighscore");
     }
+    void GameLoaded() override { Calls.push_back("gameLoaded"); }
 };
 
 } // namespace sudoku::test

@@ -1,0 +1,51 @@
+// Reading and writing the highscore file.
+#include "HighscoreFile.h"
+
+#include "ByteStream.h"
+#include "FileError.h"
+#include "FileIo.h"
+#include "Windows1252.h"
+
+namespace sudoku {
+
+void ParseHighscores(std::string_view bytes, THighscoreLists& lists, const std::string& fileName) {
+    TByteReader in(bytes);
+    while (!in.AtEnd()) {
+        THighscore entry;
+        entry.GameSize = in.Int32();
+        entry.Points = in.Int32();
+        entry.Date = in.Double();
+        const std::int32_t length = in.Int32();
+        if (entry.GameSize < 0 || entry.GameSize >= ShapeCount || length < 0)
+            throw TFileError("Die Datei " + fileName + " enthält keine gültige Highscore-Liste.");
+        // Bytes() checks the length against what is left, so a wild length allocates nothing.
+        entry.Name = Windows1252ToUtf8(in.Bytes(static_cast<std::size_t>(length)));
+        lists[entry.GameSize].push_back(std::move(entry));
+    }
+}
+
+void ReadHighscores(const std::string& fileName, THighscoreLists& lists) {
+    if (!FileExists(fileName)) return;
+    ParseHighscores(ReadFileBytes(fileName), lists, fileName);
+}
+
+std::string HighscoreBytes(const THighscoreLists& lists) {
+    TByteWriter out;
+    for (const auto& list : lists) {
+        for (const THighscore& entry : list) {
+            const std::string name = Utf8ToWindows1252(entry.Name);
+            out.Int32(entry.GameSize);
+            out.Int32(entry.Points);
+            out.Double(entry.Date);
+            out.Int32(static_cast<std::int32_t>(name.size()));
+            out.Bytes(name);
+        }
+    }
+    return out.Take();
+}
+
+void WriteHighscores(const std::string& fileName, const THighscoreLists& lists) {
+    WriteFileAtomically(fileName, HighscoreBytes(lists));
+}
+
+} // namespace sudoku

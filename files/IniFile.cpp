@@ -1,0 +1,228 @@
+// The INI reader and writer.
+#include "IniFile.h"
+
+#include "FileError.h"
+#include "FileIo.h"
+
+#include <cassert>
+#include <cerrno>
+#include <limits>
+
+namespace sudoku {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The section name of a header line "[name]", or nullopt for any other line.
+std::optional<std::string_view> HeaderName(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    line.remove_prefix(1);
+    const auto close = line.find(']');
+    return Trim(close == std::string_view::npos ? line : line.substr(0, close));
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
+    if (!FileExists(fileName_)) return;
+    try {
+        SetText(ReadFileBytes(fileName_));
+    } catch (const TFileError&) {
+        // Reads fall back to the defaults, as with a missing file.
+        unreadable_ = true;
+    }
+}
+
+TIniFile TIniFile::FromText(std::string_view text) {
+    TIniFile ini;
+    ini.SetText(text);
+    return ini;
+}
+
+void TIniFile::SetText(std::string_view text) {
+    lines_.clear();
+    bool endingSeen = false;
+    while (!text.empty()) {
+        const auto newline = text.find('\n');
+        TLine line;
+        if (newline == std::string_view::npos) {
+            line.Text = text;
+            text = {};
+        } else {
+            const bool crlf = newline > 0 && text[newline - 1] == '\r';
+            line.Text = text.substr(0, crlf ? newline - 1 : newline);
+            line.Ending = crlf ? "\r\n" : "\n";
+            text.remove_prefix(newline + 1);
+            // New lines follow the file's own convention.
+            if (!endingSeen) {
+                newline_ = line.Ending;
+                endingSeen = true;
+            }
+        }
+        lines_.push_back(std::move(line));
+    }
+}
+
+std::string TIniFile::Text() const {
+    std::string text;
+    for (const TLine& line : lines_) {
+        text += line.Text;
+        text += line.Ending;
+    }
+    return text;
+}
+
+int TIniFile::FindSection(std::string_view section) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const auto name = HeaderName(lines_[i].Text);
+        if (name && SameName(*name, Trim(section))) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int TIniFile::SectionEnd(int header) const {
+    int i = header + 1;
+    while (i < static_cast<int>(lines_.size()) && !HeaderName(lines_[i].Text))
+        ++i;
+    return i;
+}
+
+int TIniFile::FindKey(int header, std::string_view key) const {
+    const int end = SectionEnd(header);
+    for (int i = header + 1; i < end; ++i) {
+        const std::string_view text = lines_[i].Text;
+        const auto equals = text.find('=');
+        if (equals != std::string_view::npos && SameName(Trim(text.substr(0, equals)), Trim(key))) return i;
+    }
+    return -1;
+}
+
+std::optional<std::string> TIniFile::ReadValue(std::string_view section, std::string_view key) const {
+    const int header = FindSection(section);
+    if (header < 0) return std::nullopt;
+    const int line = FindKey(header, key);
+    if (line < 0) return std::nullopt;
+    const std::string_view text = lines_[line].Text;
+    std::string_view value = Trim(text.substr(text.find('=') + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
+    const auto value = ReadValue(section, key);
+    return value ? *value : std::string(def);
+}
+
+std::optional<std::int32_t> TIniFile::ParseInteger(std::string_view text) {
+    text = Trim(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    int base = 10;
+    if (!text.empty() && text.front() == '$') {
+        base = 16;
+        text.remove_prefix(1);
+    } else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty()) return std::nullopt;
+    // Hexadecimal takes all 32 bits ("$FFFFFFFF" is -1); decimal must fit the sign.
+    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : negative ? 0x80000000ull : 0x7FFFFFFFull;
+    std::uint64_t magnitude = 0;
+    for (char c : text) {
+        const int digit = base == 16 ? HexDigit(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+        if (digit < 0) return std::nullopt;
+        magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+        if (magnitude > limit) return std::nullopt;
+    }
+    auto bits = static_cast<std::uint32_t>(magnitude);
+    if (negative) bits = 0u - bits;
+    return static_cast<std::int32_t>(bits);
+}
+
+std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const {
+    const auto value = ReadValue(section, key);
+    if (!value) return def;
+    return ParseInteger(*value).value_or(def);
+}
+
+bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    assert(value.find_first_of("\r\n") == std::string_view::npos);
+    std::string text(key);
+    text.append(1, '=').append(value);
+    const int header = FindSection(section);
+    if (header >= 0) {
+        const int line = FindKey(header, key);
+        if (line >= 0) {
+            lines_[line].Text = std::move(text);
+            return;
+        }
+        // After the section's last non-blank line, so blank lines before the next section stay there.
+        int after = SectionEnd(header) - 1;
+        while (after > header && Trim(lines_[after].Text).empty())
+            --after;
+        if (lines_[after].Ending.empty()) lines_[after].Ending = newline_;
+        lines_.insert(lines_.begin() + after + 1, TLine{std::move(text), newline_});
+        return;
+    }
+    if (!lines_.empty() && lines_.back().Ending.empty()) lines_.back().Ending = newline_;
+    std::string heading(1, '[');
+    heading.append(section).push_back(']');
+    lines_.push_back(TLine{std::move(heading), newline_});
+    lines_.push_back(TLine{std::move(text), newline_});
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+void TIniFile::UpdateFile() const {
+    if (unreadable_) throw IniWriteError(fileName_);
+    try {
+        WriteFileAtomically(fileName_, Text());
+    } catch (const TFileError&) {
+        throw IniWriteError(fileName_);
+    }
+}
+
+} // namespace sudoku

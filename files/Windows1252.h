@@ -1,0 +1,17 @@
+// Names in "Score.lst" are 8-bit text in the Windows-1252 code page, as the Windows
+// version writes them; the program itself works in UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sudoku {
+
+// A character the code page lacks, and every byte that is not valid UTF-8, becomes "?".
+std::string Utf8ToWindows1252(std::string_view utf8);
+
+// The five bytes the code page leaves unassigned become U+0081, U+008D, U+008F, U+0090
+// and U+009D, as Windows converts them, so every name survives a read and a write.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+} // namespace sudoku

@@ -1,0 +1,68 @@
+// Writes the seed inputs of the fuzzers: one real file of each kind and a few variants.
+#include "HighscoreFile.h"
+#include "IniFile.h"
+#include "SavedGame.h"
+#include "Settings.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+void Put(const std::filesystem::path& dir, const std::string& name, const std::string& bytes) {
+    std::filesystem::create_directories(dir);
+    std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace sudoku;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path root = argv[1];
+
+    TNullHost host;
+    TGame game(host);
+    for (int gameSize : {0, 1, 7}) {
+        game.GameSize = gameSize;
+        game.GameMode = static_cast<std::uint8_t>(gameSize + 1);
+        game.ApplyShape(gameSize);
+        game.ResetBoard();
+        for (int row = 0; row < game.GridSize; ++row)
+            for (int column = 0; column < game.GridSize; ++column) {
+                TCell& cell = game.Cells[row][column];
+                if ((row + column) % 3 == 0) {
+                    cell.Value = (row * game.BoxWidth + row / game.BoxHeight + column) % game.GridSize + 1;
+                    cell.Given = row % 2 == 0;
+                    cell.Entered = !cell.Given;
+                } else {
+                    cell.Marks[(row * column) % game.GridSize] = true;
+                }
+            }
+        game.Points = 480;
+        game.PlayTime = 95;
+        const std::string bytes = SavedGameBytes(game);
+        Put(root / "savegame", "shape" + std::to_string(gameSize) + ".sav", bytes);
+        Put(root / "savegame", "shape" + std::to_string(gameSize) + "-notime.sav",
+            bytes.substr(0, bytes.size() - 4));
+    }
+
+    THighscoreLists lists;
+    lists[1] = {THighscore{1, 120, 39440.77, "Jürgen"}, THighscore{1, 300, 39441.5, ""}};
+    lists[7] = {THighscore{7, 9000, 40000.0, "Anna"}};
+    Put(root / "highscore", "score.lst", HighscoreBytes(lists));
+
+    TIniFile ini = TIniFile::FromText("; Einstellungen\r\n[Other]\r\nLeft=1\r\n[Sudoku]\r\nGameSize=0x7\r\n"
+                                      "ValueActive=2\r\nTop=$10\r\n\r\n[Next]\r\nX=y\r\n");
+    Put(root / "settings", "handmade.ini", ini.Text());
+    TIniFile fresh;
+    TSettings{}.Write(fresh);
+    Put(root / "settings", "default.ini", fresh.Text());
+    return 0;
+}
