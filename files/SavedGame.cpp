@@ -100,6 +100,8 @@ TSavedGame ReadSavedGame(const std::string& fileName) {
 
 void ApplySavedGame(TGame& game, TSavedGame saved) {
     IGameHost& host = game.Host();
+    // No tick may see a board that is half replaced.
+    game.StopClock();
     game.Points = saved.Points;
     game.GameMode = saved.GameMode;
     game.ApplyShape(saved.GameSize);
@@ -122,7 +124,11 @@ void ApplySavedGame(TGame& game, TSavedGame saved) {
     host.SetBoardEnabled(true);
     game.UpdateCandidates();
     host.SetProgress(game.CountFilled());
-    host.SetStatusText(1, std::to_string(game.Points) + " Punkte");
+    game.SelectCell(1, 1);
+    host.SetStatusText(1, TGame::PointsText(game.Points));
+    // One tick at once refreshes the status bar; like every tick it adds a second.
+    game.Timer1Timer();
+    game.StartClock();
 }
 
 void LoadGame(TGame& game, const std::string& fileName) {

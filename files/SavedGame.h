@@ -36,15 +36,14 @@ void SaveGame(const TGame& game, const std::string& fileName);
 TSavedGame ParseSavedGame(std::string_view bytes, const std::string& fileName);
 TSavedGame ReadSavedGame(const std::string& fileName);
 
-// Replaces the game by a save that was read completely: shape, level, points, board and
-// (when stored) playing time; asks the host to show the new board, recomputes the
-// candidates and Finished, and updates the progress bar and the score panel.
+// Replaces the game by a save that was read completely: stops the clock, takes shape,
+// level, points, board and (when stored) playing time, asks the host to show the new
+// board, recomputes the candidates and Finished, selects column 1, row 1, runs one clock
+// tick and starts the clock again.
 void ApplySavedGame(TGame& game, TSavedGame saved);
 
-// ReadSavedGame, then ApplySavedGame. On any error the game is left exactly as it was.
-// The caller completes a load with the clock steps of the rules, in this order:
-// StopClock(), SelectCell(1, 1), Timer1Timer(), StartClock(). A failed load leaves the
-// clock running.
+// ReadSavedGame, then ApplySavedGame. On any error the game is left exactly as it was
+// and its clock runs on.
 void LoadGame(TGame& game, const std::string& fileName);
 
 } // namespace sudoku

@@ -126,27 +126,29 @@ TEST_F(SavedGameTest, RoundTripForEveryShape) {
         // The loading game starts from another shape and a finished-looking state.
         FillGame(game, (gameSize + 3) % ShapeCount, 0);
         game.Cells[0][0].Grouped = true;
+        game.MessageTicks = 0;
         host.Calls.clear();
         LoadGame(game, path);
 
         EXPECT_EQ(game.GameSize, gameSize);
         EXPECT_EQ(game.GameMode, gameSize % LevelCount);
         EXPECT_EQ(game.Points, saved.Points);
-        EXPECT_EQ(game.PlayTime, saved.PlayTime);
+        // The tick that completes every load adds one second.
+        EXPECT_EQ(game.PlayTime, saved.PlayTime + 1);
         EXPECT_EQ(game.BoxHeight, saved.BoxHeight);
         EXPECT_EQ(game.GridSize, saved.GridSize);
         // Candidates are recomputed and the group starts empty, so the whole cells match.
         EXPECT_EQ(game.Cells, saved.Cells);
         EXPECT_EQ(game.Finished, saved.Finished);
-        EXPECT_EQ(game.Selected, (TPoint{0, 0}));
+        EXPECT_EQ(game.Selected, (TPoint{1, 1}));
+        EXPECT_EQ(host.CopyAvailable, game.Cells[1][1].Value == -1);
         EXPECT_EQ(host.ProgressMax, saved.GridSize * saved.GridSize);
         EXPECT_EQ(host.Progress, saved.CountFilled());
-        EXPECT_EQ(host.Status[1], std::to_string(saved.Points) + " Punkte");
-        EXPECT_EQ(host.Calls,
-                  (std::vector<std::string>{"gameLoaded", "boardEnabled",
-                                            "status1:" + std::to_string(saved.Points) + " Punkte"}));
-        // Loading never touches the clock; the caller stops and restarts it.
-        EXPECT_FALSE(host.ClockRunning);
+        const std::string points = "status1:" + std::to_string(saved.Points) + " Punkte";
+        EXPECT_EQ(host.Calls, (std::vector<std::string>{"clockStop", "gameLoaded", "boardEnabled", points, points,
+                                                        "status2:" + TGame::TimeText(saved.PlayTime + 1),
+                                                        "clockStart"}));
+        EXPECT_TRUE(game.ClockRunning);
     }
 }
 
@@ -193,7 +195,7 @@ TEST_F(SavedGameTest, FileWithoutPlayTimeKeepsTheRunningTime) {
     FillGame(other, 1, 0);
     other.PlayTime = 777;
     LoadGame(other, path);
-    EXPECT_EQ(other.PlayTime, 777);
+    EXPECT_EQ(other.PlayTime, 778);
     EXPECT_EQ(other.GameSize, 2);
     EXPECT_EQ(other.Cells, game.Cells);
 }
@@ -207,7 +209,7 @@ TEST_F(SavedGameTest, BytesAfterThePlayTimeAreIgnored) {
     FakeHost otherHost;
     TGame other(otherHost);
     LoadGame(other, path);
-    EXPECT_EQ(other.PlayTime, game.PlayTime);
+    EXPECT_EQ(other.PlayTime, game.PlayTime + 1);
     EXPECT_EQ(other.Cells, game.Cells);
 }
 
@@ -218,6 +220,7 @@ TEST_F(SavedGameTest, FileCutAtAnyByteChangesNothing) {
     const std::string whole = SavedGameBytes(saved);
 
     FillGame(game, 0, 1);
+    game.StartClock();
     const auto before = StateOf(game);
     const std::string path = PathOf("cut.sav");
     for (std::size_t length = 0; length < whole.size(); ++length) {
@@ -233,6 +236,7 @@ TEST_F(SavedGameTest, FileCutAtAnyByteChangesNothing) {
             EXPECT_STREQ(e.what(), "Stream-Lesefehler");
         }
         ASSERT_EQ(StateOf(game), before);
+        EXPECT_TRUE(game.ClockRunning);
         EXPECT_TRUE(host.Calls.empty());
         EXPECT_EQ(host.BoardInvalidations, 0);
     }

@@ -30,5 +30,8 @@ if [ -n "${2:-}" ]; then
   check "a 3 x 3 save is 1312 bytes" "[ \$(stat -c %s '$work/a.sav') -eq 1312 ]"
   check "same seed, same file" "cmp -s '$work/a.sav' '$work/b.sav'"
   check "other seed, other file" "! cmp -s '$work/a.sav' '$work/c.sav'"
+  # Shape 1, no points, level code 4 ("leer"), and no playing time yet.
+  check "header of a 3 x 3 save at level leer" "[ \"\$(od -An -tx1 -N12 '$work/a.sav' | tr -d ' \n')\" = 010000000000000004000000 ]"
+  check "playing time 0" "[ \"\$(tail -c 4 '$work/a.sav' | od -An -tx1 | tr -d ' \n')\" = 00000000 ]"
 fi
 exit $fail

@@ -1,6 +1,8 @@
 // sudoku-gen: generates puzzles without a window and reports what each run cost.
 //   sudoku-gen SHAPE LEVEL [--seed N] [--count N] [--out FILE]
+#include "FileError.h"
 #include "Game.h"
+#include "SavedGame.h"
 
 #include <charconv>
 #include <chrono>
@@ -83,6 +85,17 @@ int main(int argc, char** argv) {
         std::printf("%.3f %lld %lld %lld %lld\n", ms, static_cast<long long>(s.Attempts),
                     static_cast<long long>(s.CandidateUpdates), static_cast<long long>(s.BoxFailures),
                     static_cast<long long>(s.StartOvers));
+    }
+    if (!out.empty()) {
+        // A fresh game, as a new game starts: no points, no playing time yet.
+        game.Points = 0;
+        game.PlayTime = 0;
+        try {
+            SaveGame(game, out);
+        } catch (const TFileError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
     }
     return 0;
 }
