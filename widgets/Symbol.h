@@ -24,6 +24,7 @@ public:
     int SymbolKind() const { return m_kind; }
     bool Hover() const { return m_hover; }
     bool Pressed() const { return m_pressed; }
+    void SetOwnerForm(QWidget* form) { m_ownerForm = form; }
 
 Q_SIGNALS:
     // The left button went down and came up again over an enabled button.

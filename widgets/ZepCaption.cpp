@@ -92,6 +92,15 @@ void TZepCaption::SetAsTitle(bool value) {
     TitleLayout(value);
 }
 
+void TZepCaption::SetOwnerForm(QWidget* form) {
+    if (m_ownerForm == form) return;
+    if (m_ownerForm) m_ownerForm->removeEventFilter(this);
+    m_ownerForm = form;
+    for (TSymbol* symbol : m_symbols)
+        symbol->SetOwnerForm(form);
+    if (m_asTitle) TitleLayout(true);
+}
+
 int TZepCaption::BorderIcons() const {
     if (!m_ownerForm || !m_ownerForm->isWindow()) return 0;
     const Qt::WindowFlags flags = m_ownerForm->windowFlags();

@@ -50,6 +50,8 @@ public:
     QString Caption() const { return m_caption; }
     bool DoubleBuffered() const { return m_doubleBuffered; }
     QWidget* OwnerForm() const { return m_ownerForm; }
+    // Names the form explicitly, for a form that is a child widget from the start.
+    void SetOwnerForm(QWidget* form);
     // The title buttons by kind (close, maximize, minimize, help, info).
     TSymbol* Symbol(TSymbol::TSymbolKind kind) const { return m_symbols[kind]; }
 

@@ -136,7 +136,8 @@ private Q_SLOTS:
         SetUp(onlyB, QString());
         onlyA.SetText({QStringLiteral("A"), QString()});
         onlyB.SetText({QString(), QStringLiteral("B")});
-        QVERIFY(PixelSet::Of(Render(onlyB), Ink).Bounds().top() > PixelSet::Of(Render(onlyA), Ink).Bounds().bottom());
+        QVERIFY(PixelSet::Of(Render(onlyB), Ink).Bounds().top() >
+                PixelSet::Of(Render(onlyA), Ink).Bounds().bottom());
     }
 
     void onlyLineBreaksDrawNothing() {
@@ -236,7 +237,8 @@ private Q_SLOTS:
             font.setPointSize(points);
             return QFontMetrics(font)
                 .boundingRect(QRect(0, 0, area.width(), 1 << 20),
-                              Qt::AlignHCenter | Qt::TextExpandTabs | Qt::TextShowMnemonic, QStringLiteral("Sudoku"))
+                              Qt::AlignHCenter | Qt::TextExpandTabs | Qt::TextShowMnemonic,
+                              QStringLiteral("Sudoku"))
                 .size();
         };
         const QSize reached = extent(size), below = extent(size - 1);
@@ -253,15 +255,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("offsetHorz");
         QTest::addColumn<int>("offsetVert");
         QTest::addColumn<QSize>("growth");
-        QTest::newRow("plain") << int(TLabel3D::taNone) << 1 << int(TLabel3D::sbsNone) << 0 << 0 << QSize(2, 2);
-        QTest::newRow("shadow 1") << int(TLabel3D::taShadow) << 1 << int(TLabel3D::sbsNone) << 0 << 0 << QSize(3, 3);
-        QTest::newRow("shadow 4") << int(TLabel3D::taShadow) << 4 << int(TLabel3D::sbsNone) << 0 << 0 << QSize(6, 6);
-        QTest::newRow("outer") << int(TLabel3D::taOuter) << 1 << int(TLabel3D::sbsNone) << 0 << 0 << QSize(4, 4);
-        QTest::newRow("halo") << int(TLabel3D::taOutlineFill) << 1 << int(TLabel3D::sbsNone) << 0 << 0 << QSize(2, 2);
-        QTest::newRow("single frame") << int(TLabel3D::taNone) << 1 << int(TLabel3D::sbsSingle) << 0 << 0
-                                      << QSize(6, 6);
-        QTest::newRow("frame") << int(TLabel3D::taNone) << 1 << int(TLabel3D::sbsFrame) << 0 << 0 << QSize(7, 7);
-        QTest::newRow("offsets") << int(TLabel3D::taNone) << 1 << int(TLabel3D::sbsNone) << 3 << 4 << QSize(8, 10);
+        QTest::newRow("plain") << int(TLabel3D::taNone) << 1 << int(TLabel3D::sbsNone) << 0 << 0
+                               << QSize(2, 2);
+        QTest::newRow("shadow 1") << int(TLabel3D::taShadow) << 1 << int(TLabel3D::sbsNone) << 0 << 0
+                                  << QSize(3, 3);
+        QTest::newRow("shadow 4") << int(TLabel3D::taShadow) << 4 << int(TLabel3D::sbsNone) << 0 << 0
+                                  << QSize(6, 6);
+        QTest::newRow("outer") << int(TLabel3D::taOuter) << 1 << int(TLabel3D::sbsNone) << 0 << 0
+                               << QSize(4, 4);
+        QTest::newRow("halo") << int(TLabel3D::taOutlineFill) << 1 << int(TLabel3D::sbsNone) << 0 << 0
+                              << QSize(2, 2);
+        QTest::newRow("single frame")
+            << int(TLabel3D::taNone) << 1 << int(TLabel3D::sbsSingle) << 0 << 0 << QSize(6, 6);
+        QTest::newRow("frame") << int(TLabel3D::taNone) << 1 << int(TLabel3D::sbsFrame) << 0 << 0
+                               << QSize(7, 7);
+        QTest::newRow("offsets") << int(TLabel3D::taNone) << 1 << int(TLabel3D::sbsNone) << 3 << 4
+                                 << QSize(8, 10);
     }
     void autoSize() {
         QFETCH(int, style);
@@ -279,10 +288,11 @@ private Q_SLOTS:
         label.SetTextOffsetHorz(offsetHorz);
         label.SetTextOffsetVert(offsetVert);
         label.SetAutoSize(true);
-        const QSize text = QFontMetrics(TestFont(12))
-                               .boundingRect(QRect(0, 0, 100, 1 << 20), Qt::TextExpandTabs | Qt::TextShowMnemonic,
-                                             QStringLiteral("Spieler"))
-                               .size();
+        const QSize text =
+            QFontMetrics(TestFont(12))
+                .boundingRect(QRect(0, 0, 100, 1 << 20), Qt::TextExpandTabs | Qt::TextShowMnemonic,
+                              QStringLiteral("Spieler"))
+                .size();
         QCOMPARE(label.size(), text + growth);
     }
 
@@ -314,10 +324,13 @@ private Q_SLOTS:
         SetUp(top, QStringLiteral("Hx"));
         SetUp(bottom, QStringLiteral("Hx"));
         bottom.SetLayout(TLabel3D::tlBottom);
-        const int textH = QFontMetrics(TestFont(14)).boundingRect(QRect(0, 0, 200, 1 << 20), Qt::TextShowMnemonic,
-                                                                  QStringLiteral("Hx")).height();
+        const int textH =
+            QFontMetrics(TestFont(14))
+                .boundingRect(QRect(0, 0, 200, 1 << 20), Qt::TextShowMnemonic, QStringLiteral("Hx"))
+                .height();
         // Top: 1 + 5; bottom: 40 - textH - 1 - 5.
-        QCOMPARE(PixelSet::Of(Render(bottom), Ink).Bounds().top() - PixelSet::Of(Render(top), Ink).Bounds().top(),
+        QCOMPARE(PixelSet::Of(Render(bottom), Ink).Bounds().top() -
+                     PixelSet::Of(Render(top), Ink).Bounds().top(),
                  (40 - textH - 6) - 6);
     }
 

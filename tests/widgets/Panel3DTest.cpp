@@ -177,7 +177,8 @@ private Q_SLOTS:
             if (x == 184 || y == 40) return dark;
             if (x == 0 || y == 0) return light;
             if (text.Has(x, y)) return Ink;
-            if (style == TPanel3D::taShadow) return text.HasShifted(x, y, shadowWidth, shadowWidth) ? Qt::red : Face;
+            if (style == TPanel3D::taShadow)
+                return text.HasShifted(x, y, shadowWidth, shadowWidth) ? Qt::red : Face;
             const QColor afterCopy = style == TPanel3D::taOuter ? Qt::black : Qt::white;
             const QColor beforeCopy = style == TPanel3D::taOuter ? Qt::white : Qt::black;
             if (text.HasShifted(x, y, 1, 1)) return afterCopy;
@@ -210,11 +211,14 @@ private Q_SLOTS:
             return false;
         };
         int firstLineBottom = bounds.top();
-        while (firstLineBottom < bounds.bottom() && rowHasInk(firstLineBottom + 1)) ++firstLineBottom;
+        while (firstLineBottom < bounds.bottom() && rowHasInk(firstLineBottom + 1))
+            ++firstLineBottom;
         int secondLineTop = firstLineBottom + 1;
-        while (secondLineTop <= bounds.bottom() && !rowHasInk(secondLineTop)) ++secondLineTop;
+        while (secondLineTop <= bounds.bottom() && !rowHasInk(secondLineTop))
+            ++secondLineTop;
         const int spacing = secondLineTop - bounds.top();
-        QVERIFY2(spacing <= 16 && spacing > QFontMetrics(TestFont(8)).height(), qPrintable(QString::number(spacing)));
+        QVERIFY2(spacing <= 16 && spacing > QFontMetrics(TestFont(8)).height(),
+                 qPrintable(QString::number(spacing)));
 
         // A line too wide for the area shrinks until it fits.
         TextPanel wide({QStringLiteral("WWWWWWWWWWWWWWWWWWWW")});

@@ -30,7 +30,9 @@ inline QImage Render(QWidget& widget) {
     return image;
 }
 
-inline QRgb Rgb(const QColor& color) { return color.rgb() | 0xFF000000u; }
+inline QRgb Rgb(const QColor& color) {
+    return color.rgb() | 0xFF000000u;
+}
 
 class PixelSet {
 public:
@@ -51,7 +53,8 @@ public:
     bool HasShifted(int x, int y, int dx, int dy) const { return Has(x - dx, y - dy); }
     int Count() const {
         int n = 0;
-        for (bool b : m_bits) n += b;
+        for (bool b : m_bits)
+            n += b;
         return n;
     }
     // Bounding box of the set, or a null rectangle when empty.

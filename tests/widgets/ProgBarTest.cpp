@@ -1,6 +1,6 @@
 // Pixel tests of the progress bar: bar ends, segments, frames and repaint behaviour.
-#include "PixelTools.h"
 #include "ProgBar.h"
+#include "PixelTools.h"
 #include "SystemColors.h"
 
 #include <QtTest>
@@ -127,9 +127,8 @@ private Q_SLOTS:
         f.bar->SetPosition(40);
         const QImage image = Render(*f.bar);
         // bottom = 98, top = 98 - Round(98 / 81 x 40) = 50.
-        const QString diff = FirstDifference(image, [&](int x, int y) {
-            return (x >= 2 && x <= 10 && y >= 50 && y < 98) ? Bar : Background;
-        });
+        const QString diff = FirstDifference(
+            image, [&](int x, int y) { return (x >= 2 && x <= 10 && y >= 50 && y < 98) ? Bar : Background; });
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
@@ -146,8 +145,8 @@ private Q_SLOTS:
                                 << QColor(Qt::black) << QColor(Qt::black) << QColor(Qt::black);
         QTest::newRow("lowered") << int(TProgBar::sbsLowered) << dark << Background << dark << light << light;
         QTest::newRow("raised") << int(TProgBar::sbsRaised) << light << Background << light << dark << dark;
-        QTest::newRow("none") << int(TProgBar::sbsNone) << Background << Background << Background << Background
-                              << Background;
+        QTest::newRow("none") << int(TProgBar::sbsNone) << Background << Background << Background
+                              << Background << Background;
     }
     void frameCorners() {
         QFETCH(int, style);

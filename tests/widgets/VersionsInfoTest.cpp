@@ -21,7 +21,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("3.1.4.159") << ((3u << 16) | 1u) << ((4u << 16) | 159u) << QStringLiteral("3.1.4.159");
         QTest::newRow("single zeros") << (2u << 16) << 0u << QStringLiteral("2.0.0.0");
-        QTest::newRow("largest parts") << 0xFFFFFFFFu << 0xFFFFFFFFu << QStringLiteral("65535.65535.65535.65535");
+        QTest::newRow("largest parts")
+            << 0xFFFFFFFFu << 0xFFFFFFFFu << QStringLiteral("65535.65535.65535.65535");
     }
     void formatsFourDecimalParts() {
         QFETCH(uint, ms);
