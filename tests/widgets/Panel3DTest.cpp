@@ -1,0 +1,336 @@
+// Pixel tests of the 3D panel: bevels, paint order, text placement and effects, picture
+// flags, and the repaints its text list triggers.
+#include "Panel3D.h"
+#include "PixelTools.h"
+#include "SystemColors.h"
+
+#include <QtTest>
+
+using namespace sudoku;
+using namespace sudoku::test;
+
+namespace {
+
+const QColor Face(150, 150, 150);
+const QColor Ink(0, 0, 255);
+
+// A default-sized panel with a known font, colours and crisp text, left and top aligned so
+// that text positions follow the insets directly.
+struct TextPanel {
+    TPanel3D panel;
+    explicit TextPanel(const QStringList& lines) {
+        panel.setFont(TestFont(12));
+        QPalette palette = panel.palette();
+        palette.setColor(QPalette::WindowText, Ink);
+        panel.setPalette(palette);
+        panel.SetColor(Face);
+        panel.SetTextAntialiased(false);
+        panel.SetTextStyle(TPanel3D::taNone);
+        panel.SetAlignmentHorz(TPanel3D::taLeftJustify);
+        panel.SetAlignmentVert(TPanel3D::taTopJustify);
+        panel.SetText(lines);
+    }
+    QRect InkBounds() { return PixelSet::Of(Render(panel), Ink).Bounds(); }
+};
+
+} // namespace
+
+class Panel3DTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultPanel() {
+        TPanel3D panel;
+        QCOMPARE(panel.size(), QSize(185, 41));
+        QCOMPARE(panel.TextInset(), 2);
+        QCOMPARE(panel.TextArea(), QRect(QPoint(2, 2), QPoint(182, 38)));
+        QCOMPARE(panel.TextStyle(), TPanel3D::taShadow);
+        QCOMPARE(panel.AlignmentHorz(), TPanel3D::taCenter);
+        QCOMPARE(panel.AlignmentVert(), TPanel3D::taMiddleJustify);
+        QVERIFY(panel.TextAntialiased());
+        QVERIFY(panel.PictureFullRepaint());
+        QCOMPARE(panel.TextShadowColor(), QColor(128, 128, 128));
+        QCOMPARE(panel.TextOutlineColor(), QColor(Qt::white));
+        QCOMPARE(panel.Text().Count(), 0);
+
+        panel.SetColor(Face);
+        const QColor light = SystemColor(TSystemColor::BtnHighlight, panel.palette());
+        const QColor dark = SystemColor(TSystemColor::BtnShadow, panel.palette());
+        const QString diff = FirstDifference(Render(panel), [&](int x, int y) {
+            if (x == 184 || y == 40) return dark;
+            if (x == 0 || y == 0) return light;
+            return Face;
+        });
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // The number panel's set-up: white fill, the owner's drawing, then the text on top.
+    void paintOrderBackgroundOnPaintText() {
+        TPanel3D panel;
+        panel.resize(120, 32);
+        panel.SetBevelOuter(TPanel3D::bvNone);
+        panel.SetColor(Qt::white);
+        panel.setFont(TestFont(14));
+        QPalette palette = panel.palette();
+        palette.setColor(QPalette::WindowText, Ink);
+        panel.setPalette(palette);
+        panel.SetTextAntialiased(false);
+        panel.SetTextStyle(TPanel3D::taNone);
+        panel.SetText({QStringLiteral("HHHH")});
+        int paints = 0;
+        connect(&panel, &TPanel3D::OnPaint, &panel, [&](QPainter* canvas) {
+            ++paints;
+            QCOMPARE(canvas, panel.Canvas());
+            canvas->fillRect(QRect(0, 0, 120, 16), Qt::red);
+        });
+        const QImage image = Render(panel);
+        QCOMPARE(paints, 1);
+        QCOMPARE(image.pixel(1, 30), Rgb(Qt::white));
+        QCOMPARE(image.pixel(1, 1), Rgb(Qt::red));
+        const QRect ink = PixelSet::Of(image, Ink).Bounds();
+        QVERIFY(!ink.isNull());
+        QVERIFY2(ink.top() < 16, "text must be drawn over what OnPaint drew");
+        QVERIFY(panel.Canvas() == nullptr);
+    }
+
+    void emptyLineDrawsNothingVisible() {
+        TextPanel withLine({QString()});
+        TextPanel without({});
+        QCOMPARE(Render(withLine.panel), Render(without.panel));
+    }
+
+    void textInset_data() {
+        QTest::addColumn<int>("bevelInner");
+        QTest::addColumn<int>("borderWidth");
+        QTest::addColumn<int>("abstand");
+        QTest::addColumn<int>("inset");
+        QTest::newRow("default") << int(TPanel3D::bvNone) << 0 << 0 << 2;
+        QTest::newRow("inner bevel") << int(TPanel3D::bvLowered) << 0 << 0 << 3;
+        QTest::newRow("border") << int(TPanel3D::bvNone) << 3 << 0 << 5;
+        QTest::newRow("abstand") << int(TPanel3D::bvNone) << 0 << 7 << 9;
+        QTest::newRow("all") << int(TPanel3D::bvRaised) << 2 << 4 << 9;
+    }
+    void textInset() {
+        QFETCH(int, bevelInner);
+        QFETCH(int, borderWidth);
+        QFETCH(int, abstand);
+        QFETCH(int, inset);
+        TextPanel reference({QStringLiteral("Hx")});
+        TextPanel panel({QStringLiteral("Hx")});
+        panel.panel.SetBevelInner(static_cast<TPanel3D::TBevelCut>(bevelInner));
+        panel.panel.SetBorderWidth(borderWidth);
+        panel.panel.SetTextAbstand(abstand);
+        QCOMPARE(panel.panel.TextInset() + abstand, inset);
+        const QRect moved = panel.InkBounds(), base = reference.InkBounds();
+        QCOMPARE(moved.topLeft() - base.topLeft(), QPoint(inset - 2, inset - 2));
+    }
+
+    // Two lines, 37 pixels of area height: centred they start (37 - 2 LineHeight) div 2
+    // below the area top, bottom-aligned 37 - 2 (LineHeight + 2); each line LineHeight
+    // below the previous one.
+    void linePositions_data() {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("secondLine");
+        QTest::addColumn<int>("expectedShift");
+        const int lineHeight = QFontMetrics(TestFont(12)).height();
+        QTest::newRow("top") << int(TPanel3D::taTopJustify) << false << 0;
+        QTest::newRow("middle") << int(TPanel3D::taMiddleJustify) << false << (37 - 2 * lineHeight) / 2;
+        QTest::newRow("bottom") << int(TPanel3D::taBottomJustify) << false << 37 - 2 * (lineHeight + 2);
+        QTest::newRow("second line") << int(TPanel3D::taTopJustify) << true << lineHeight;
+    }
+    void linePositions() {
+        QFETCH(int, alignment);
+        QFETCH(bool, secondLine);
+        QFETCH(int, expectedShift);
+        const QString x = QStringLiteral("X");
+        TextPanel reference({x, QString()});
+        TextPanel panel(secondLine ? QStringList{QString(), x} : QStringList{x, QString()});
+        panel.panel.SetAlignmentVert(static_cast<TPanel3D::TAlignmentVert>(alignment));
+        QCOMPARE(panel.InkBounds().top() - reference.InkBounds().top(), expectedShift);
+        QCOMPARE(panel.InkBounds().left(), reference.InkBounds().left());
+    }
+
+    // Every copy of the line is the plain line's pixels moved; the line itself is on top.
+    void textStyles_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("shadowWidth");
+        QTest::newRow("shadow 1") << int(TPanel3D::taShadow) << 1;
+        QTest::newRow("shadow 3") << int(TPanel3D::taShadow) << 3;
+        QTest::newRow("outer") << int(TPanel3D::taOuter) << 1;
+        QTest::newRow("inner") << int(TPanel3D::taInner) << 1;
+    }
+    void textStyles() {
+        QFETCH(int, style);
+        QFETCH(int, shadowWidth);
+        const QStringList lines{QStringLiteral("Ag&b")};
+        TextPanel reference(lines);
+        reference.panel.SetAlignmentVert(TPanel3D::taMiddleJustify);
+        const PixelSet text = PixelSet::Of(Render(reference.panel), Ink);
+        TextPanel panel(lines);
+        panel.panel.SetAlignmentVert(TPanel3D::taMiddleJustify);
+        panel.panel.SetTextStyle(static_cast<TPanel3D::TTextStyle>(style));
+        panel.panel.SetTextShadowWidth(shadowWidth);
+        panel.panel.SetTextShadowColor(Qt::red);
+        const QColor light = SystemColor(TSystemColor::BtnHighlight, panel.panel.palette());
+        const QColor dark = SystemColor(TSystemColor::BtnShadow, panel.panel.palette());
+        const QString diff = FirstDifference(Render(panel.panel), [&](int x, int y) -> QColor {
+            if (x == 184 || y == 40) return dark;
+            if (x == 0 || y == 0) return light;
+            if (text.Has(x, y)) return Ink;
+            if (style == TPanel3D::taShadow)
+                return text.HasShifted(x, y, shadowWidth, shadowWidth) ? Qt::red : Face;
+            const QColor afterCopy = style == TPanel3D::taOuter ? Qt::black : Qt::white;
+            const QColor beforeCopy = style == TPanel3D::taOuter ? Qt::white : Qt::black;
+            if (text.HasShifted(x, y, 1, 1)) return afterCopy;
+            if (text.HasShifted(x, y, -1, -1)) return beforeCopy;
+            return Face;
+        });
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    void outlineDrawsOnlyGlyphOutlines() {
+        TextPanel panel({QStringLiteral("HOH")});
+        panel.panel.setFont(TestFont(24));
+        panel.panel.SetTextOutline(true);
+        panel.panel.SetTextOutlineColor(Qt::red);
+        const QImage image = Render(panel.panel);
+        QCOMPARE(PixelSet::Of(image, Ink).Count(), 0);
+        QVERIFY(PixelSet::Of(image, Qt::red).Count() > 20);
+    }
+
+    void textScale() {
+        // Two short lines: the font grows to fit 37 - 4 = 33 pixels into two lines.
+        TextPanel scaled({QStringLiteral("X"), QStringLiteral("X")});
+        scaled.panel.setFont(TestFont(8));
+        scaled.panel.SetTextScale(true);
+        const PixelSet ink = PixelSet::Of(Render(scaled.panel), Ink);
+        const QRect bounds = ink.Bounds();
+        auto rowHasInk = [&](int y) {
+            for (int x = 0; x < 185; ++x)
+                if (ink.Has(x, y)) return true;
+            return false;
+        };
+        int firstLineBottom = bounds.top();
+        while (firstLineBottom < bounds.bottom() && rowHasInk(firstLineBottom + 1))
+            ++firstLineBottom;
+        int secondLineTop = firstLineBottom + 1;
+        while (secondLineTop <= bounds.bottom() && !rowHasInk(secondLineTop))
+            ++secondLineTop;
+        const int spacing = secondLineTop - bounds.top();
+        QVERIFY2(spacing <= 16 && spacing > QFontMetrics(TestFont(8)).height(),
+                 qPrintable(QString::number(spacing)));
+
+        // A line too wide for the area shrinks until it fits.
+        TextPanel wide({QStringLiteral("WWWWWWWWWWWWWWWWWWWW")});
+        wide.panel.setFont(TestFont(30));
+        wide.panel.SetTextScale(true);
+        const QRect wideInk = wide.InkBounds();
+        QVERIFY(!wideInk.isNull());
+        QVERIFY(wideInk.right() < 183);
+    }
+
+    void pictureFlagsExcludeEachOther() {
+        TPanel3D panel;
+        panel.SetPictureStretch(true);
+        panel.SetPictureCenter(true);
+        panel.SetPictureDock(true);
+        QVERIFY(panel.PictureDock());
+        QVERIFY(!panel.PictureStretch());
+        QVERIFY(!panel.PictureCenter());
+        panel.SetPictureStretch(true);
+        QVERIFY(!panel.PictureDock());
+        panel.SetPictureDock(true);
+        panel.SetPictureCenter(true);
+        QVERIFY(!panel.PictureDock());
+    }
+
+    void pictureAutoSize_data() {
+        QTest::addColumn<bool>("pictureAll");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("text inset") << false << QSize(36, 36);
+        QTest::newRow("picture all") << true << QSize(34, 34);
+    }
+    void pictureAutoSize() {
+        QFETCH(bool, pictureAll);
+        QFETCH(QSize, size);
+        TPanel3D panel;
+        QPixmap picture(32, 32);
+        picture.fill(Qt::green);
+        panel.SetPicture(picture);
+        panel.SetPictureAll(pictureAll);
+        panel.SetPictureAutoSize(true);
+        QCOMPARE(panel.size(), size);
+    }
+
+    void opaqueOnlyWhenThePictureCoversThePanel() {
+        TPanel3D panel;
+        QPixmap small(10, 10);
+        small.fill(Qt::green);
+        panel.SetPicture(small);
+        QVERIFY(!panel.IsOpaque());
+        panel.SetPictureStretch(true);
+        panel.SetPicture(small);
+        QVERIFY(panel.IsOpaque());
+        panel.SetPictureTransparent(true);
+        QVERIFY(!panel.IsOpaque());
+    }
+
+    void picturePlacement() {
+        TPanel3D panel;
+        panel.SetColor(Face);
+        QPixmap picture(10, 6);
+        picture.fill(Qt::green);
+        panel.SetPicture(picture);
+        panel.SetPictureAlignmentHorz(TPanel3D::taRightJustify);
+        panel.SetPictureAlignmentVert(TPanel3D::taBottomJustify);
+        QCOMPARE(panel.PictureRect(), QRect(185 - 1 - 10, 41 - 1 - 6, 10, 6));
+        const PixelSet green = PixelSet::Of(Render(panel), Qt::green);
+        QCOMPARE(green.Bounds(), panel.PictureRect());
+        QCOMPARE(green.Count(), 60);
+
+        // Tiled over the inner rectangle, the last tiles cut at its edge.
+        panel.SetPictureDock(true);
+        const PixelSet tiled = PixelSet::Of(Render(panel), Qt::green);
+        QCOMPARE(tiled.Bounds(), QRect(QPoint(1, 1), QPoint(183, 39)));
+    }
+
+    void textListChangesRepaint() {
+        TPanel3D panel;
+        int paints = 0;
+        connect(&panel, &TPanel3D::OnPaint, &panel, [&paints] { ++paints; });
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        auto paintsAfter = [&](const std::function<void()>& change) {
+            QCoreApplication::processEvents();
+            paints = 0;
+            change();
+            QCoreApplication::processEvents();
+            return paints;
+        };
+        QCOMPARE(paintsAfter([&] { panel.Text().Add(QStringLiteral("a")); }), 1);
+        QCOMPARE(paintsAfter([&] { panel.Text().Insert(0, QStringLiteral("b")); }), 1);
+        QCOMPARE(paintsAfter([&] { panel.Text().Put(0, QStringLiteral("c")); }), 0);
+        QCOMPARE(panel.Text().Strings(0), QStringLiteral("c"));
+        QCOMPARE(paintsAfter([&] { panel.Text().Delete(0); }), 1);
+        QCOMPARE(paintsAfter([&] { panel.Text().Clear(); }), 1);
+        QCOMPARE(paintsAfter([&] { panel.SetAlignmentHorz(TPanel3D::taCenter); }), 0);
+        QCOMPARE(paintsAfter([&] { panel.move(5, 5); }), 1);
+    }
+
+    void mouseLeaveIsReported() {
+        TPanel3D panel;
+        QSignalSpy left(&panel, &TPanel3D::OnMouseLeave);
+        QSignalSpy moved(&panel, &TPanel3D::OnMouseMove);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(&panel, &move);
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(left.count(), 0);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&panel, &leave);
+        QCOMPARE(left.count(), 1);
+    }
+};
+
+QTEST_MAIN(Panel3DTest)
+#include "Panel3DTest.moc"

@@ -1,0 +1,91 @@
+// Helpers for the widget pixel tests: off-screen rendering at device pixel ratio 1, pixel
+// sets of one colour, and comparisons that name the first differing pixel.
+#pragma once
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace sudoku::test {
+
+// A fixed font without smoothing, so the same text always covers the same pixels.
+inline QFont TestFont(int pixelSize = 12) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// Renders the widget through its paint event; unpainted pixels stay magenta.
+inline QImage Render(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(QColor(Qt::magenta));
+    widget.render(&image);
+    return image;
+}
+
+inline QRgb Rgb(const QColor& color) {
+    return color.rgb() | 0xFF000000u;
+}
+
+class PixelSet {
+public:
+    PixelSet(int width, int height) : m_width(width), m_height(height), m_bits(width * height, false) {}
+
+    static PixelSet Of(const QImage& image, const QColor& color) {
+        PixelSet set(image.width(), image.height());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == Rgb(color)) set.m_bits[y * set.m_width + x] = true;
+        return set;
+    }
+
+    bool Has(int x, int y) const {
+        return x >= 0 && y >= 0 && x < m_width && y < m_height && m_bits[y * m_width + x];
+    }
+    // Whether the set, moved by (dx, dy), covers (x, y).
+    bool HasShifted(int x, int y, int dx, int dy) const { return Has(x - dx, y - dy); }
+    int Count() const {
+        int n = 0;
+        for (bool b : m_bits)
+            n += b;
+        return n;
+    }
+    // Bounding box of the set, or a null rectangle when empty.
+    QRect Bounds() const {
+        QRect bounds;
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x)
+                if (Has(x, y)) bounds = bounds.united(QRect(x, y, 1, 1));
+        return bounds;
+    }
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<bool> m_bits;
+};
+
+// Compares every pixel with what expected() says; returns a description of the first
+// difference, or an empty string.
+inline QString FirstDifference(const QImage& image, const std::function<QColor(int, int)>& expected) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb want = Rgb(expected(x, y));
+            if (image.pixel(x, y) != want)
+                return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(image.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                    .arg(want & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+        }
+    return {};
+}
+
+} // namespace sudoku::test

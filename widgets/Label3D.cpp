@@ -1,0 +1,7 @@
+#include "Label3D.h"
+
+namespace sudoku {
+
+TLabel3D::TLabel3D(QWidget* parent) : TCustomLabel3D(parent) {}
+
+} // namespace sudoku
