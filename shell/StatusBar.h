@@ -1,0 +1,32 @@
+// The status bar "SB": four panels of fixed widths (106, 80, 120, and the rest), the first
+// one holding the progress bar. Texts are plain; the bevels are drawn like the classic bar.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+namespace sudoku {
+
+class TStatusBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int BarHeight = 19;
+    static constexpr std::array<int, 4> PanelWidths{106, 80, 120, 50};
+
+    explicit TStatusBar(QWidget* parent = nullptr);
+
+    void SetPanelText(int panel, const QString& text);
+    QString PanelText(int panel) const { return texts_[panel]; }
+    // The panel's rectangle; the last panel reaches to the right edge.
+    QRect PanelRect(int panel) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::array<QString, 4> texts_;
+};
+
+} // namespace sudoku
