@@ -1,0 +1,216 @@
+#include "Score.h"
+
+#include "ErrorBox.h"
+#include "FileError.h"
+#include "ToolbarPictures.h"
+
+#include <QDate>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace sudoku {
+
+namespace {
+
+constexpr qint64 MSecsPerDay = 24 * 60 * 60 * 1000;
+// The first and the last day a date-time text can name: 0001-01-01 and 9999-12-31.
+constexpr double FirstOleDay = -693593.0;
+constexpr double LastOleDay = 2958465.0;
+
+enum TColumn { ColName, ColPoints, ColDate };
+
+// The locale's long time format without the time zone: the dates in the list are plain
+// local times and carry no zone, so naming one would be a guess.
+QString LongTimeFormat(const QLocale& locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (quoted || c != QLatin1Char('t')) {
+            result += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == QLatin1Char('t'))
+            ++i;
+        while (!result.isEmpty() && result.back().isSpace())
+            result.chop(1);
+    }
+    return result.trimmed();
+}
+
+} // namespace
+
+QString OleDateText(double date, const QLocale& locale) {
+    if (!std::isfinite(date) || date < FirstOleDay || date >= LastOleDay + 1.0) return {};
+    // Before 1899-12-30 the whole part counts the days back while the fraction still
+    // counts the time forward from midnight.
+    const double whole = std::trunc(date);
+    qint64 days = static_cast<qint64>(whole);
+    qint64 msecs = std::llround(std::fabs(date - whole) * MSecsPerDay);
+    if (msecs >= MSecsPerDay) {
+        msecs -= MSecsPerDay;
+        ++days;
+    }
+    if (days > static_cast<qint64>(LastOleDay)) return {};
+    const QDate day = QDate(1899, 12, 30).addDays(days);
+    const QString dayText = locale.toString(day, QLocale::ShortFormat);
+    if (msecs == 0) return dayText;
+    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs));
+    return dayText + QLatin1Char(' ') + locale.toString(time, LongTimeFormat(locale));
+}
+
+TScore::TScore(const std::string& appDir, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      fileName_(appDir + "Score.lst") {
+    setWindowTitle(QStringLiteral("Highscore"));
+    // The pixel layout was made for 8-point dialog text; the larger desktop default would
+    // cut the button captions.
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+    setFixedSize(416, 374);
+
+    for (int shape = 0; shape < ShapeCount; ++shape)
+        ImageList1[shape] = ToolbarIcon(4 + shape);
+
+    // The tabs only choose the list; the one list view lies on top of their common page.
+    Tab = new QTabWidget(this);
+    Tab->setGeometry(15, 12, 390, 321);
+    Tab->setIconSize(QSize(16, 16));
+    for (const QIcon& picture : ImageList1)
+        Tab->addTab(new QWidget, picture, QString());
+
+    LV = new QTableWidget(0, 3, Tab);
+    LV->setGeometry(9, 29, 370, 281);
+    LV->setShowGrid(true);
+    LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV->setSelectionMode(QAbstractItemView::SingleSelection);
+    LV->setWordWrap(false);
+    LV->verticalHeader()->hide();
+    LV->verticalHeader()->setMinimumSectionSize(1);
+    LV->verticalHeader()->setDefaultSectionSize(LV->fontMetrics().height() + 4);
+    QHeaderView* header = LV->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    const struct {
+        const char* caption;
+        int width;
+        Qt::Alignment alignment;
+    } columns[] = {
+        {"Name", 140, Qt::AlignLeft}, {"Punkte", 80, Qt::AlignRight}, {"Datum", 120, Qt::AlignLeft}};
+    for (int column = 0; column < 3; ++column) {
+        auto* item = new QTableWidgetItem(QString::fromUtf8(columns[column].caption));
+        item->setTextAlignment(columns[column].alignment | Qt::AlignVCenter);
+        LV->setHorizontalHeaderItem(column, item);
+        LV->setColumnWidth(column, columns[column].width);
+    }
+    LV->raise();
+
+    B_Close = new QPushButton(QStringLiteral("Schließen"), this);
+    B_Close->setGeometry(327, 340, 75, 25);
+    B_Close->setDefault(true);
+
+    connect(Tab, &QTabWidget::currentChanged, this, &TScore::TabChange);
+    connect(B_Close, &QPushButton::clicked, this, &TScore::B_CloseClick);
+
+    try {
+        ReadHighscores(fileName_, HighscoreLists);
+    } catch (const TFileError& error) {
+        ShowErrorBox(parent, QString::fromUtf8(error.what()));
+    }
+    FillList();
+}
+
+TScore::~TScore() {
+    // The owner may be half torn down by now, so the error box stands on its own.
+    try {
+        WriteHighscores(fileName_, HighscoreLists);
+    } catch (const std::exception& error) {
+        try {
+            ShowErrorBox(nullptr, QString::fromUtf8(error.what()));
+        } catch (...) {
+        }
+    }
+}
+
+void TScore::setVisible(bool visible) {
+    // Without this QDialog keeps the place of the last showing once it has one.
+    if (visible) setAttribute(Qt::WA_Moved, false);
+    QDialog::setVisible(visible);
+}
+
+void TScore::AddEntry(const THighscore& entry) {
+    if (entry.GameSize < 0 || entry.GameSize >= ShapeCount) return;
+    HighscoreLists[entry.GameSize].push_back(entry);
+}
+
+void TScore::SelectTab(int gameSize) {
+    if (gameSize < 0 || gameSize >= ShapeCount) return;
+    Tab->setCurrentIndex(gameSize);
+}
+
+int TScore::LVCompare(const THighscore& Item1, const THighscore& Item2) {
+    if (Item2.Points > Item1.Points) return 1;
+    if (Item2.Points < Item1.Points) return -1;
+    return 0;
+}
+
+void TScore::FillList() {
+    LV->setUpdatesEnabled(false);
+    LV->clearSelection();
+    LV->setRowCount(0);
+
+    const std::vector<THighscore>& list = HighscoreLists[std::max(Tab->currentIndex(), 0)];
+    std::vector<std::size_t> order(list.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // Stable, so equal points keep the order in which they were earned.
+    std::stable_sort(order.begin(), order.end(),
+                     [&list](std::size_t a, std::size_t b) { return LVCompare(list[a], list[b]) < 0; });
+
+    const QLocale locale = QLocale::system();
+    LV->setRowCount(static_cast<int>(order.size()));
+    for (int row = 0; row < static_cast<int>(order.size()); ++row) {
+        const THighscore& entry = list[order[row]];
+        auto* name = new QTableWidgetItem(QString::fromStdString(entry.Name));
+        name->setData(Qt::UserRole, static_cast<qulonglong>(order[row]));
+        auto* points = new QTableWidgetItem(QString::number(entry.Points));
+        points->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* date = new QTableWidgetItem(OleDateText(entry.Date, locale));
+        LV->setItem(row, ColName, name);
+        LV->setItem(row, ColPoints, points);
+        LV->setItem(row, ColDate, date);
+    }
+    LV->setUpdatesEnabled(true);
+}
+
+const THighscore* TScore::RowEntry(int row) const {
+    const QTableWidgetItem* item = LV->item(row, ColName);
+    if (item == nullptr) return nullptr;
+    const std::vector<THighscore>& list = HighscoreLists[std::max(Tab->currentIndex(), 0)];
+    const auto index = item->data(Qt::UserRole).toULongLong();
+    return index < list.size() ? &list[index] : nullptr;
+}
+
+void TScore::TabChange(int) {
+    FillList();
+}
+
+void TScore::B_CloseClick() {
+    close();
+}
+
+} // namespace sudoku
