@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -56,8 +57,10 @@ THelp::THelp(const std::string& appDir, QWidget* parent) : QDialog(parent), m_ap
     m_button1->setObjectName(QStringLiteral("Button1"));
     m_button1->setDefault(true);
     connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
-    // Escape ends the dialog through QDialog's own reject, which makes Button1 the cancel
-    // button as well.
+    // Button1 is the cancel button as well. The browser keeps the keys it is given, so
+    // Escape is taken as a shortcut of the window before the page sees it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QDialog::reject);
 
     m_missing = new QLabel(this);
     m_missing->setObjectName(QStringLiteral("L_Missing"));

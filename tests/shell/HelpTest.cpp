@@ -188,6 +188,16 @@ private Q_SLOTS:
         QCOMPARE(view->url(), home);
         QVERIFY(WaitForLoad(view, loads));
         QCOMPARE(view->title(), QStringLiteral("Sudoku – Hilfe"));
+
+        // Escape while the reader is in the page still closes the window.
+        QTimer::singleShot(0, &help, [&] {
+            view->setFocus();
+            QWidget* target = view->focusProxy() ? view->focusProxy() : view;
+            QTest::keyClick(target, Qt::Key_Escape);
+        });
+        // Fails instead of hanging when the key is lost.
+        QTimer::singleShot(LoadTimeout, &help, [&help] { help.done(-1); });
+        QCOMPARE(help.exec(), int(QDialog::Rejected));
     }
 };
 
