@@ -1,0 +1,199 @@
+// The info dialog: layout, texts, label styles, the build line of the running program's
+// version (built once with a stamp and once without), the icon, and closing.
+#include "Info.h"
+#include "Label3D.h"
+#include "VersionsInfo.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace sudoku;
+
+namespace {
+
+const QString ExpectedVersion = QStringLiteral(SUDOKU_TEST_VERSION);
+
+int CountColour(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() == colour.rgb()) ++count;
+    return count;
+}
+
+} // namespace
+
+class InfoTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void frame() {
+        TInfo info;
+        QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
+        QCOMPARE(info.size(), QSize(354, 193));
+        QCOMPARE(info.minimumSize(), QSize(354, 193));
+        QCOMPARE(info.maximumSize(), QSize(354, 193));
+        const Qt::WindowFlags flags = info.windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(info.font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(info.font().pointSize(), 8);
+    }
+
+    void controlsSitWhereDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("bounds");
+        QTest::newRow("Image1") << "Image1" << QRect(14, 20, 32, 32);
+        QTest::newRow("Label3D1") << "Label3D1" << QRect(61, 13, 279, 46);
+        QTest::newRow("Label3D2") << "Label3D2" << QRect(80, 74, 200, 17);
+        QTest::newRow("Label3D3") << "Label3D3" << QRect(81, 95, 200, 17);
+        QTest::newRow("Label3D4") << "Label3D4" << QRect(81, 116, 200, 17);
+        QTest::newRow("L_Version") << "L_Version" << QRect(3, 179, 200, 14);
+        QTest::newRow("Button1") << "Button1" << QRect(263, 154, 75, 25);
+    }
+    void controlsSitWhereDesigned() {
+        QFETCH(QString, name);
+        QFETCH(QRect, bounds);
+        TInfo info;
+        const QWidget* control = info.findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->geometry(), bounds);
+    }
+
+    void buildLineAndTitleShowTheRunningProgramsVersion() {
+        TInfo info;
+        QCOMPARE(TVersionsInfo().Version(), ExpectedVersion);
+        QCOMPARE(info.L_Version()->Caption(), QStringLiteral("Build: ") + ExpectedVersion);
+        if (ExpectedVersion.isEmpty())
+            QCOMPARE(info.Label3D1()->Caption(), QStringLiteral("Sudoku"));
+        else
+            QCOMPARE(info.Label3D1()->Caption(), QStringLiteral("Sudoku 1.2"));
+    }
+
+    void versionTexts_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("build");
+        QTest::newRow("2.0.1.17") << "2.0.1.17"
+                                  << "Sudoku 2.0"
+                                  << "Build: 2.0.1.17";
+        QTest::newRow("largest") << "65535.65535.65535.65535"
+                                 << "Sudoku 65535.65535"
+                                 << "Build: 65535.65535.65535.65535";
+        QTest::newRow("none") << ""
+                              << "Sudoku"
+                              << "Build: ";
+    }
+    void versionTexts() {
+        QFETCH(QString, version);
+        QFETCH(QString, title);
+        QFETCH(QString, build);
+        QCOMPARE(InfoTitle(version), title);
+        QCOMPARE(BuildLine(version), build);
+    }
+
+    // The main window's version component is the one the dialog shows.
+    void takesTheVersionOfTheMainWindowsComponent() {
+        QMainWindow main;
+        auto* component = new TVersionsInfo(&main);
+        component->setObjectName(QStringLiteral("VersionsInfo1"));
+        TInfo info(&main);
+        QCOMPARE(info.L_Version()->Caption(), QStringLiteral("Build: ") + component->Version());
+    }
+
+    void makersLines_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("author") << "Label3D2"
+                                << "Ein Spiel vom Sudoku-Team";
+        QTest::newRow("web") << "Label3D3"
+                             << "https://sudoku.example.org";
+        QTest::newRow("mail") << "Label3D4"
+                              << "sudoku@example.org";
+    }
+    void makersLines() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        TInfo info;
+        const auto* label = info.findChild<TLabel3D*>(name);
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->Caption(), text);
+        QCOMPARE(label->TextStyle(), TLabel3D::taShadow);
+        QCOMPARE(label->TextShadowColor(), QColor(192, 192, 192));
+        QVERIFY(label->font().bold());
+    }
+
+    void titleAndBuildLineStyles() {
+        TInfo info;
+        const TLabel3D* title = info.Label3D1();
+        QCOMPARE(title->TextStyle(), TLabel3D::taOutlineFill);
+        QCOMPARE(title->TextShadowColor(), QColor(255, 255, 128));
+        QCOMPARE(title->Alignment(), TLabel3D::taCenter);
+        QVERIFY(title->TextScale());
+        QVERIFY(title->font().bold());
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 64, 128));
+        const TLabel3D* build = info.L_Version();
+        QCOMPARE(build->palette().color(QPalette::WindowText), QColor(0, 64, 128));
+        QCOMPARE(build->font().pixelSize(), 8);
+    }
+
+    // The title is drawn dark blue inside a light yellow halo; the build line dark blue.
+    void titleAndBuildLineArePainted() {
+        TInfo info;
+        const QImage title = info.Label3D1()->grab().toImage();
+        QVERIFY(CountColour(title, QColor(0, 64, 128)) > 50);
+        QVERIFY(CountColour(title, QColor(255, 255, 128)) > 50);
+        const QImage build = info.L_Version()->grab().toImage();
+        QVERIFY(CountColour(build, QColor(0, 64, 128)) > 10);
+    }
+
+    // The program icon: the star, drawn at the icon's full 32 x 32.
+    void iconIsTheStarAtFullSize() {
+        TInfo info;
+        const QPixmap icon = info.Image1()->pixmap();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.deviceIndependentSize().toSize(), QSize(32, 32));
+        const QImage image = icon.toImage();
+        QVERIFY(CountColour(image, QColor(255, 200, 0)) > 100);
+    }
+
+    void centredOverTheMainWindow() {
+        QMainWindow main;
+        main.setGeometry(40, 30, 640, 480);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        TInfo info(&main);
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        const QPoint offset = info.geometry().center() - main.geometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+        info.close();
+    }
+
+    void buttonClosesTheModalDialog() {
+        TInfo info;
+        QCOMPARE(info.Button1()->text(), QStringLiteral("Schließen"));
+        QTimer::singleShot(0, &info, [&info] { QTest::mouseClick(info.Button1(), Qt::LeftButton); });
+        QCOMPARE(info.exec(), int(QDialog::Accepted));
+        QVERIFY(!info.isVisible());
+    }
+
+    void showsAgainAfterClosing() {
+        TInfo info;
+        for (int round = 0; round < 2; ++round) {
+            QTimer::singleShot(0, &info, [&info] { QTest::keyClick(&info, Qt::Key_Escape); });
+            info.exec();
+            QVERIFY(!info.isVisible());
+        }
+        QCOMPARE(info.L_Version()->Caption(), QStringLiteral("Build: ") + ExpectedVersion);
+    }
+};
+
+QTEST_MAIN(InfoTest)
+#include "InfoTest.moc"
