@@ -1,5 +1,7 @@
 #include "Score.h"
 
+#include <cstdio>
+
 #include "ErrorBox.h"
 #include "FileError.h"
 #include "ToolbarPictures.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
 #include <vector>
 
@@ -130,6 +133,7 @@ TScore::TScore(const std::string& appDir, QWidget* parent)
     try {
         ReadHighscores(fileName_, HighscoreLists);
     } catch (const TFileError& error) {
+        readFailed_ = true;
         ShowErrorBox(parent, QString::fromUtf8(error.what()));
     }
     FillList();
@@ -138,6 +142,10 @@ TScore::TScore(const std::string& appDir, QWidget* parent)
 TScore::~TScore() {
     // The owner may be half torn down by now, so the error box stands on its own.
     try {
+        // A list that could not be read completely may still hold records nobody can reach
+        // now; it moves aside as "Score.lst.bak" instead of being overwritten.
+        if (readFailed_)
+            std::rename(fileName_.c_str(), (fileName_ + ".bak").c_str());
         WriteHighscores(fileName_, HighscoreLists);
     } catch (const std::exception& error) {
         try {

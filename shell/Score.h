@@ -65,6 +65,7 @@ private:
     void B_CloseClick();
 
     std::string fileName_;
+    bool readFailed_ = false;
 };
 
 } // namespace sudoku

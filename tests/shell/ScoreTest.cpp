@@ -447,7 +447,8 @@ void ScoreTest::damagedFileKeepsGoodRecords() {
     QFETCH(QByteArray, tail);
     QFETCH(QString, message);
     AppFolder folder;
-    WriteBytes(folder.ScoreFile(), HighscoreBytes(SampleLists()) + tail.toStdString());
+    const std::string damaged = HighscoreBytes(SampleLists()) + tail.toStdString();
+    WriteBytes(folder.ScoreFile(), damaged);
     ErrorBoxCatcher errors;
     auto score = std::make_unique<TScore>(folder.Path(), nullptr);
     QCOMPARE(errors.Texts.size(), 1);
@@ -463,6 +464,8 @@ void ScoreTest::damagedFileKeepsGoodRecords() {
     THighscoreLists expected = SampleLists();
     expected[2] = {{2, 10, ChristmasEve, "Neu"}};
     QCOMPARE(ReadBytes(folder.ScoreFile()), HighscoreBytes(expected));
+    // What could not be read stays, untouched, beside the new list.
+    QCOMPARE(ReadBytes(folder.ScoreFile() + ".bak"), damaged);
 }
 
 void ScoreTest::unwritableFileIsReported() {

@@ -1,0 +1,51 @@
+// Program entry: the six windows in their order, the event loop, and the teardown in
+// reverse order, which writes the highscores, the automatic save and the settings.
+#include "Eingabe.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Help.h"
+#include "Info.h"
+#include "Score.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    using namespace sudoku;
+    PrepareWebEngine();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sudoku"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Sudoku"));
+    // The toolkit's own texts (file dialogs, buttons) in German, like the game.
+    QTranslator translator;
+    if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
+
+    const std::string appDir = QApplication::applicationDirPath().toStdString() + "/";
+    auto form1 = std::make_unique<TForm1>(appDir);
+    auto info = std::make_unique<TInfo>(form1.get());
+    auto form2 = std::make_unique<TForm2>(form1->Game(), appDir, form1->centralWidget());
+    auto score = std::make_unique<TScore>(appDir, form1.get());
+    auto eingabe = std::make_unique<TEingabe>(form1.get());
+    auto help = std::make_unique<THelp>(appDir, form1.get());
+    form1->AttachWindows(info.get(), form2.get(), score.get(), eingabe.get(), help.get());
+    form2->show();
+    form2->raise();
+    form1->show();
+
+    const int result = QApplication::exec();
+
+    help.reset();
+    eingabe.reset();
+    score.reset();
+    form2.reset();
+    info.reset();
+    form1->FormDestroy();
+    form1.reset();
+    return result;
+}

@@ -1,0 +1,244 @@
+// The real program, end to end: copied into a fresh folder, started on a virtual X
+// display, played with synthetic keys, closed the way a player closes it, and judged by
+// the files it leaves behind, byte for byte.
+#include "Game.h"
+#include "GameHost.h"
+#include "HighscoreFile.h"
+#include "IniFile.h"
+#include "SavedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace sudoku {
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The playing time at the end of a saved game.
+std::int32_t TimeOf(const std::string& save) {
+    std::uint32_t t = 0;
+    for (int i = 3; i >= 0; --i)
+        t = (t << 8) | static_cast<unsigned char>(save[save.size() - 4 + i]);
+    return static_cast<std::int32_t>(t);
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder, const std::vector<std::string>& env) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!folder.empty() && chdir(folder.c_str()) != 0)
+            _exit(127);
+        for (const std::string& e : env)
+            putenv(const_cast<char*>(e.c_str()));
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        // Keep the test's output readable: the program's own chatter goes nowhere.
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits for a child; false if it is still running at the deadline.
+bool WaitFor(pid_t pid, std::chrono::milliseconds limit, int* status = nullptr) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int s = 0;
+        if (waitpid(pid, &s, WNOHANG) == pid) {
+            if (status != nullptr)
+                *status = s;
+            return true;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+class GameE2E : public testing::Test {
+protected:
+    fs::path folder;
+    std::string display;
+    pid_t xvfb = -1;
+    pid_t game = -1;
+
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("sudoku-e2e-" + std::to_string(getpid()) + "-" +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy_file(SUDOKU_EXE, folder / "sudoku");
+        // Built by appending: GCC 12 warns falsely on "literal" + std::to_string(...).
+        display = ":";
+        display += std::to_string(100 + getpid() % 800);
+        xvfb = Spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, {});
+        for (int i = 0; i < 100 && Xdo({"getdisplaygeometry"}) != 0; ++i)
+            std::this_thread::sleep_for(50ms);
+        ASSERT_EQ(Xdo({"getdisplaygeometry"}), 0) << "no virtual display";
+    }
+
+    void TearDown() override {
+        if (game > 0 && !WaitFor(game, 10ms)) {
+            kill(game, SIGKILL);
+            WaitFor(game, 2000ms);
+        }
+        if (xvfb > 0) {
+            kill(xvfb, SIGTERM);
+            WaitFor(xvfb, 2000ms);
+        }
+        fs::remove_all(folder);
+    }
+
+    int Xdo(const std::vector<std::string>& args) {
+        std::vector<std::string> all{"xdotool"};
+        all.insert(all.end(), args.begin(), args.end());
+        const pid_t pid = Spawn(all, {}, {"DISPLAY=" + display});
+        int status = 0;
+        if (!WaitFor(pid, 15000ms, &status)) {
+            kill(pid, SIGKILL);
+            WaitFor(pid, 1000ms);
+            return -1;
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Starts the game and waits until its main window (or the window named) is shown.
+    void Start() {
+        game = Spawn({(folder / "sudoku").string()}, folder,
+                     {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LANG=de_DE.UTF-8"});
+        ASSERT_TRUE(WaitForWindow("^Sudoku$"));
+    }
+
+    // Waits for a window and gives it the keyboard, as a window manager would.
+    bool WaitForWindow(const std::string& title) {
+        for (int i = 0; i < 150; ++i) {
+            if (Xdo({"search", "--onlyvisible", "--name", title, "windowfocus", "--sync"}) == 0) {
+                std::this_thread::sleep_for(300ms);
+                return true;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
+    void Keys(std::initializer_list<std::string> keys) {
+        for (const std::string& k : keys) {
+            Xdo({"key", "--delay", "60", k});
+            std::this_thread::sleep_for(150ms);
+        }
+    }
+
+    // Ctrl held across the whole press and release of a key, as a player types it.
+    void CtrlKey(const std::string& key) {
+        Xdo({"keydown", "ctrl"});
+        Xdo({"keydown", key});
+        Xdo({"keyup", key});
+        Xdo({"keyup", "ctrl"});
+        std::this_thread::sleep_for(200ms);
+    }
+
+    // True when the game ended by itself within the limit, with exit code 0.
+    bool Ended(std::chrono::milliseconds limit = 15000ms) {
+        int status = -1;
+        if (!WaitFor(game, limit, &status))
+            return false;
+        game = -1;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    void WriteIni(const std::string& text) { std::ofstream(folder / "Sudoku.ini", std::ios::binary) << text; }
+};
+
+TEST_F(GameE2E, FirstRunThenContinueWhereItStopped) {
+    Start();
+    // "Beenden" through the menu: Alt+S opens "Spiel", Up wraps to its last item.
+    Keys({"alt+s", "Up", "Return"});
+    ASSERT_TRUE(Ended());
+
+    const std::string first = ReadFile(folder / "Default.sav");
+    ASSERT_EQ(first.size(), 1312u);
+    EXPECT_EQ(first.substr(0, 12), std::string("\x01\0\0\0\0\0\0\0\x01\0\0\0", 12));
+    EXPECT_EQ(ReadFile(folder / "Score.lst"), "");
+    const std::string ini = ReadFile(folder / "Sudoku.ini");
+    EXPECT_EQ(ini.substr(0, ini.find("Left=")), "[Sudoku]\nGameSize=1\nGameMode=0\nShowPossibilities=0\nPanik=0\n"
+                                                 "ValueActive=0\n");
+    EXPECT_NE(ini.find("Left_I=20\nTop_I=20\nWindowState=0\n"), std::string::npos) << ini;
+
+    // The next start continues that game: the same board comes back, a little older.
+    Start();
+    Keys({"alt+s", "Up", "Return"});
+    ASSERT_TRUE(Ended());
+    const std::string second = ReadFile(folder / "Default.sav");
+    ASSERT_EQ(second.size(), 1312u);
+    EXPECT_EQ(second.substr(0, 1308), first.substr(0, 1308));
+    // The clock went on from where it stood, one second more for the load itself.
+    EXPECT_GT(TimeOf(second), TimeOf(first));
+}
+
+TEST_F(GameE2E, SolvingTheLastCellEntersTheHighscore) {
+    // A "2 x 4" game with one empty cell left at column 1, row 1, where loading selects.
+    TNullHost host;
+    TGame saved(host);
+    saved.ApplyShape(0);
+    saved.ResetBoard();
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) {
+            saved.Cells[r][c].Value = (r * 4 + r / 2 + c) % 8 + 1;
+            saved.Cells[r][c].Given = true;
+        }
+    const int missing = saved.Cells[1][1].Value;
+    saved.Cells[1][1].Value = -1;
+    saved.Cells[1][1].Given = false;
+    saved.Points = 100;
+    saved.PlayTime = 50;
+    SaveGame(saved, (folder / "Default.sav").string());
+    WriteIni("[Sudoku]\nPanik=1\n");
+
+    Start();
+    CtrlKey(std::to_string(missing));
+    ASSERT_TRUE(WaitForWindow("^Eingabe$"));
+    Xdo({"type", "--delay", "80", "Jürgen"});
+    Keys({"Return"});
+    ASSERT_TRUE(WaitForWindow("^Highscore$"));
+    Keys({"Return"});
+    // Back in the main window, the panic key closes by the normal path.
+    ASSERT_TRUE(WaitForWindow("^Sudoku$"));
+    Keys({"Return"});
+    ASSERT_TRUE(Ended());
+
+    EXPECT_FALSE(fs::exists(folder / "Default.sav"));
+    const std::string scores = ReadFile(folder / "Score.lst");
+    ASSERT_EQ(scores.size(), 4u + 4u + 8u + 4u + 6u);
+    EXPECT_EQ(scores.substr(0, 8), std::string("\0\0\0\0\x78\0\0\0", 8));  // shape 0, 100 + 20 points
+    EXPECT_EQ(scores.substr(16), std::string("\x06\0\0\0J\xFCrgen", 10));
+    THighscoreLists lists;
+    ReadHighscores((folder / "Score.lst").string(), lists);
+    ASSERT_EQ(lists[0].size(), 1u);
+    EXPECT_EQ(lists[0][0].Name, "Jürgen");
+    EXPECT_EQ(lists[0][0].Points, 120);
+}
+
+} // namespace
+} // namespace sudoku

@@ -1,0 +1,406 @@
+// The main window in a folder of its own: start-up from the files, commands of menu and
+// toolbar, keys, layout, the refusal of "Default.sav", and shutdown writing the files.
+#include "BoardGeometry.h"
+#include "BoardView.h"
+#include "FileIo.h"
+#include "Form1.h"
+#include "IniFile.h"
+#include "SavedGame.h"
+#include "StatusBar.h"
+
+#include "FakeHost.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+using namespace sudoku;
+
+namespace {
+
+std::string Folder(const QTemporaryDir& dir) { return dir.path().toStdString() + "/"; }
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::unique_ptr<TForm1> StartIn(const QTemporaryDir& dir) {
+    auto form = std::make_unique<TForm1>(Folder(dir));
+    form->ErrorSound = [] {};
+    return form;
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstRunInAnEmptyFolder();
+    void toolbarAndMenuStayInStep_data();
+    void toolbarAndMenuStayInStep();
+    void showPossibilitiesMenuAndButton();
+    void copyAndPasteFollowTheSelection();
+    void keysReachTheGame();
+    void boardIsCentredBetweenTheBars();
+    void defaultSavIsRefusedInTheGamesFolder();
+    void proposedSaveName_data();
+    void proposedSaveName();
+    void closingDuringGenerationIsRefused();
+    void shutdownKeepsOrDeletesTheAutomaticSave();
+    void startupContinuesTheSavedGame();
+    void damagedAutomaticSaveStartsANewGame();
+    void settingsAreRestored();
+};
+
+void Form1Test::firstRunInAnEmptyFolder() {
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    TGame& game = form->Game();
+    QCOMPARE(game.GameSize, 1);
+    QCOMPARE(int(game.GameMode), 0);
+    QCOMPARE(game.CountFilled(), 53);
+    QVERIFY(game.ClockRunning);
+    QVERIFY(form->Timer1.isActive());
+    QVERIFY(form->SizeItems[1]->isChecked());
+    QVERIFY(form->SizeButtons[1]->isChecked());
+    QVERIFY(form->LevelItems[0]->isChecked());
+    QVERIFY(form->LevelButtons[0]->isChecked());
+    QCOMPARE(form->geometry(), QRect(323, 455, 462, 455));
+    game.Timer1Timer();
+    QCOMPARE(form->SB->PanelText(1), QStringLiteral("0 Punkte"));
+    QCOMPARE(form->SB->PanelText(2), QStringLiteral("Spielzeit:00:00:01"));
+
+    form->close();
+    form->FormDestroy();
+    const QString folder = dir.path() + QLatin1Char('/');
+    QCOMPARE(ReadAll(folder + "Default.sav").size(), 1312);
+    TIniFile ini(Folder(dir) + "Sudoku.ini");
+    const char* keys[] = {"GameSize", "GameMode", "ShowPossibilities", "Panik", "ValueActive", "Left",
+                          "Top",      "Width",    "Height",            "Left_I", "Top_I",      "WindowState"};
+    const QList<QByteArray> lines = ReadAll(folder + "Sudoku.ini").split('\n');
+    QCOMPARE(lines.value(0).trimmed(), QByteArray("[Sudoku]"));
+    for (int i = 0; i < 12; ++i)
+        QVERIFY2(lines.value(i + 1).startsWith(QByteArray(keys[i]) + '='), keys[i]);
+    QCOMPARE(ini.ReadInteger("Sudoku", "Left", 0), 323);
+    QCOMPARE(ini.ReadInteger("Sudoku", "Height", 0), 455);
+    QCOMPARE(ini.ReadInteger("Sudoku", "Left_I", 0), 20);
+    QCOMPARE(ini.ReadInteger("Sudoku", "WindowState", -1), 0);
+}
+
+void Form1Test::toolbarAndMenuStayInStep_data() {
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("5 x 5 button") << 107 << 7 << 0;
+    QTest::newRow("2 x 4 button") << 100 << 0 << 0;
+    QTest::newRow("hard button") << 202 << 1 << 2;
+    QTest::newRow("empty button") << 203 << 1 << 3;
+}
+
+void Form1Test::toolbarAndMenuStayInStep() {
+    QFETCH(int, tag);
+    QFETCH(int, size);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    form->TB_Click(tag);
+    TGame& game = form->Game();
+    QCOMPARE(game.GameSize, size);
+    QCOMPARE(int(game.GameMode), mode);
+    QCOMPARE(game.CountFilled(), KeepCount(size, mode));
+    for (int i = 0; i < ShapeCount; ++i) {
+        QCOMPARE(form->SizeItems[i]->isChecked(), i == size);
+        QCOMPARE(form->SizeButtons[i]->isChecked(), i == size);
+    }
+    for (int i = 0; i < LevelCount; ++i) {
+        QCOMPARE(form->LevelItems[i]->isChecked(), i == mode);
+        QCOMPARE(form->LevelButtons[i]->isChecked(), i == mode);
+    }
+    QVERIFY(form->TB->isEnabled());
+    QVERIFY(form->PB->isVisible() || !form->isVisible());
+    // A menu item starts its game at once too, and the toolbar follows.
+    form->SizeItems[6]->trigger();
+    QCOMPARE(game.GridSize, 20);
+    QVERIFY(form->SizeButtons[6]->isChecked());
+}
+
+void Form1Test::showPossibilitiesMenuAndButton() {
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    form->M_ShowPossibilities->trigger();
+    QVERIFY(form->M_ShowPossibilities->isChecked());
+    QVERIFY(form->TB_Zeigen->isChecked());
+    QVERIFY(form->Game().ShowPossibilities);
+    form->TB_Zeigen->trigger();
+    QVERIFY(!form->M_ShowPossibilities->isChecked());
+    QVERIFY(!form->TB_Zeigen->isChecked());
+    QVERIFY(!form->Game().ShowPossibilities);
+}
+
+void Form1Test::copyAndPasteFollowTheSelection() {
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    TGame& game = form->Game();
+    int emptyRow = -1, emptyColumn = -1, givenRow = -1, givenColumn = -1;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (game.Cells[r][c].Given) {
+                givenRow = r;
+                givenColumn = c;
+            } else {
+                emptyRow = r;
+                emptyColumn = c;
+            }
+        }
+    }
+    game.SelectCell(givenColumn, givenRow);
+    QVERIFY(!form->A_Copy->isEnabled());
+    QVERIFY(!form->A_Paste->isEnabled());
+    game.SelectCell(emptyColumn, emptyRow);
+    QVERIFY(form->A_Copy->isEnabled());
+    QVERIFY(!form->A_Paste->isEnabled());
+    form->A_Copy->trigger();
+    QCOMPARE(game.CopySource, (TPoint{emptyColumn, emptyRow}));
+    game.SelectCell(emptyColumn, emptyRow);
+    QVERIFY(form->A_Paste->isEnabled());
+}
+
+void Form1Test::keysReachTheGame() {
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    TGame& game = form->Game();
+    game.SelectCell(0, 0);
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    QTest::keyClick(form.get(), Qt::Key_Down);
+    QCOMPARE(game.Selected, (TPoint{1, 1}));
+    QVERIFY(!game.ValueActive);
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    QVERIFY(game.ValueActive);
+    // Find an empty cell and one of its candidates, then type it as a value.
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (game.Cells[r][c].Value == -1 && game.Selected == TPoint{1, 1})
+                game.SelectCell(c, r);
+    const TPoint s = game.Selected;
+    const int candidate = game.LastCandidate(s.Y, s.X) + 1;
+    QTest::keyClick(form.get(), static_cast<Qt::Key>(Qt::Key_0 + candidate));
+    QCOMPARE(game.Cells[s.Y][s.X].Value, candidate);
+    QCOMPARE(game.Points, 20);
+    QCOMPARE(form->SB->PanelText(1), QStringLiteral("20 Punkte"));
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QVERIFY(game.AbortRequested);
+
+    // Ctrl+C copies on an empty cell of a "3 x 4" board, and its "C" never becomes the 12.
+    form->TB_Click(103);
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    QVERIFY(!game.ValueActive);
+    TPoint target{-1, -1};
+    for (int r = 0; r < 12 && target.X < 0; ++r)
+        for (int c = 0; c < 12 && target.X < 0; ++c)
+            if (game.Cells[r][c].Value == -1 && game.Cells[r][c].Candidates[11])
+                target = {c, r};
+    QVERIFY(target.X >= 0);
+    game.SelectCell(target.X, target.Y);
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(game.CopySource, target);
+    QCOMPARE(game.Cells[target.Y][target.X].Value, -1);
+    QCOMPARE(game.Cells[target.Y][target.X].Marks.Count(), 0);
+    // Without Ctrl the same key toggles the mark 12 as usual.
+    QTest::keyClick(form.get(), Qt::Key_C);
+    QVERIFY(game.Cells[target.Y][target.X].Marks[11]);
+}
+
+void Form1Test::boardIsCentredBetweenTheBars() {
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QWidget* area = form->PB->parentWidget();
+    const TBoardLayout expected = LayoutBoard(9, area->width(), area->height(), 0, 0, 0);
+    QCOMPARE(form->PB->geometry(), QRect(expected.Bounds.Left, expected.Bounds.Top, expected.Bounds.Width(),
+                                         expected.Bounds.Height()));
+    form->resize(700, 600);
+    QTest::qWait(50);
+    const TBoardLayout grown = LayoutBoard(9, area->width(), area->height(), 0, 0, 0);
+    QCOMPARE(form->PB->geometry().size(), QSize(grown.Bounds.Width(), grown.Bounds.Height()));
+    QVERIFY(grown.CellWidth > expected.CellWidth);
+}
+
+void Form1Test::defaultSavIsRefusedInTheGamesFolder() {
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    const QString folder = dir.path() + QLatin1Char('/');
+    QString text;
+    QTimer::singleShot(0, [&text] {
+        // The refusal is modal; answer it from inside its loop.
+        QTimer* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, &text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text() + QLatin1Char('|') + box->windowTitle() + QLatin1Char('|') +
+                       box->buttons().value(0)->text();
+                box->done(0);
+                poll->deleteLater();
+            }
+        });
+        poll->start(10);
+    });
+    form->SaveUnder(folder + QStringLiteral("DEFAULT.SAV"));
+    QCOMPARE(text, QStringLiteral("Der Dateiname \"Default.sav\" darf nicht benutzt werden.\n\n"
+                                  "Das Spiel wird nicht gesichert!|Fehler|&Abbrechen"));
+    QVERIFY(!QFile::exists(folder + "DEFAULT.SAV"));
+    QVERIFY(!QFile::exists(folder + "Default.sav"));
+    // Anywhere else the name is fine, and so is any other name here.
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("other")));
+    form->SaveUnder(folder + QStringLiteral("other/Default.sav"));
+    QCOMPARE(ReadAll(folder + "other/Default.sav").size(), 1312);
+    form->SaveUnder(folder + QStringLiteral("mein Spiel"));
+    QCOMPARE(ReadAll(folder + "mein Spiel").size(), 1312);
+}
+
+void Form1Test::proposedSaveName_data() {
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("evening") << QDateTime(QDate(2007, 12, 24), QTime(18, 30, 5))
+                             << QStringLiteral("Game vom 24.12.07 18-30-05.sav");
+    QTest::newRow("midnight") << QDateTime(QDate(2007, 12, 24), QTime(0, 0))
+                              << QStringLiteral("Game vom 24.12.07.sav");
+}
+
+void Form1Test::proposedSaveName() {
+    QFETCH(QDateTime, now);
+    QFETCH(QString, name);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString proposed = TForm1::ProposedSaveName(now);
+    QLocale::setDefault(before);
+    QCOMPARE(proposed, name);
+}
+
+void Form1Test::closingDuringGenerationIsRefused() {
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    form->show();
+    TGame& game = form->Game();
+    bool refused = false;
+    // The close request arrives while the generator lets events run.
+    QTimer::singleShot(0, form.get(), [&] {
+        refused = game.Generating && !form->close();
+    });
+    form->SizeItems[7]->setChecked(true);
+    form->M_NewClick();
+    QVERIFY(refused);
+    QVERIFY(form->isVisible());
+    QVERIFY(!game.Generating);
+    QVERIFY(form->close());
+}
+
+void Form1Test::shutdownKeepsOrDeletesTheAutomaticSave() {
+    QTemporaryDir dir;
+    const QString autosave = dir.path() + QStringLiteral("/Default.sav");
+    {
+        auto form = StartIn(dir);
+        form->FormDestroy();
+        QVERIFY(QFile::exists(autosave));
+    }
+    {
+        auto form = StartIn(dir);
+        // Fill the board from a solved pattern: the game is finished.
+        TGame& game = form->Game();
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c)
+                game.Cells[r][c].Value = (r * 3 + r / 3 + c) % 9 + 1;
+        game.UpdateCandidates();
+        QVERIFY(game.Finished);
+        form->FormDestroy();
+        QVERIFY(!QFile::exists(autosave));
+    }
+}
+
+void Form1Test::startupContinuesTheSavedGame() {
+    QTemporaryDir dir;
+    test::FakeHost host;
+    TGame saved(host);
+    saved.ApplyShape(4);
+    saved.GameMode = 2;
+    saved.Seed = 8;
+    saved.GeneratePuzzle();
+    saved.Points = 345;
+    saved.PlayTime = 600;
+    SaveGame(saved, Folder(dir) + "Default.sav");
+
+    auto form = StartIn(dir);
+    TGame& game = form->Game();
+    QCOMPARE(game.GameSize, 4);
+    QCOMPARE(int(game.GameMode), 2);
+    QCOMPARE(game.Points, 345);
+    QCOMPARE(game.PlayTime, 601);
+    QCOMPARE(game.Selected, (TPoint{1, 1}));
+    QVERIFY(form->SizeItems[4]->isChecked());
+    QVERIFY(form->LevelButtons[2]->isChecked());
+    QCOMPARE(form->SB->PanelText(1), QStringLiteral("345 Punkte"));
+    QCOMPARE(form->SB->PanelText(2), QStringLiteral("Spielzeit:00:10:01"));
+    for (int r = 0; r < 15; ++r)
+        for (int c = 0; c < 15; ++c)
+            QCOMPARE(game.Cells[r][c].Value, saved.Cells[r][c].Value);
+}
+
+void Form1Test::damagedAutomaticSaveStartsANewGame() {
+    QTemporaryDir dir;
+    QFile bad(dir.path() + QStringLiteral("/Default.sav"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray("\x01\x00\x00\x00\x00", 5));
+    bad.close();
+    QString text;
+    QTimer* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, &text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->done(0);
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
+    auto form = StartIn(dir);
+    QCOMPARE(text, QStringLiteral("Stream-Lesefehler."));
+    QCOMPARE(form->Game().CountFilled(), 53);
+    QVERIFY(form->Game().ClockRunning);
+}
+
+void Form1Test::settingsAreRestored() {
+    QTemporaryDir dir;
+    QFile ini(dir.path() + QStringLiteral("/Sudoku.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("; eigene Zeile\n[Sudoku]\nGameSize=0x7\nGameMode=2\nShowPossibilities=1\nPanik=1\n"
+              "ValueActive=2\nLeft=100\nTop=80\nWidth=600\nHeight=500\n");
+    ini.close();
+    {
+        auto form = StartIn(dir);
+        TGame& game = form->Game();
+        QCOMPARE(game.GameSize, 7);
+        QCOMPARE(int(game.GameMode), 2);
+        QVERIFY(form->M_ShowPossibilities->isChecked());
+        QVERIFY(form->TB_Zeigen->isChecked());
+        QVERIFY(form->M_Panik->isChecked());
+        QVERIFY(game.ValueActive);
+        QCOMPARE(form->geometry(), QRect(100, 80, 600, 500));
+        form->FormDestroy();
+    }
+    const QByteArray written = ReadAll(dir.path() + QStringLiteral("/Sudoku.ini"));
+    QVERIFY(written.startsWith("; eigene Zeile\n[Sudoku]\nGameSize=7\nGameMode=2\nShowPossibilities=1\n"
+                               "Panik=1\nValueActive=1\nLeft=100\nTop=80\nWidth=600\nHeight=500\n"));
+}
+
+QTEST_MAIN(Form1Test)
+#include "Form1Test.moc"
