@@ -67,7 +67,8 @@ void BM_Generate(benchmark::State& state) {
         game.Seed = seed++;
         const auto start = std::chrono::steady_clock::now();
         game.GeneratePuzzle();
-        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        millis.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         updates += static_cast<double>(game.LastGeneratorStats.CandidateUpdates);
     }
     std::sort(millis.begin(), millis.end());

@@ -8,20 +8,15 @@
 namespace sudoku {
 
 char GlyphOf(int number) {
-    if (number >= 1 && number <= 9)
-        return static_cast<char>('0' + number);
-    if (number >= 10 && number <= MaxGridSize)
-        return static_cast<char>(number + 55);
+    if (number >= 1 && number <= 9) return static_cast<char>('0' + number);
+    if (number >= 10 && number <= MaxGridSize) return static_cast<char>(number + 55);
     return '\0';
 }
 
 int NumberOfGlyph(char glyph) {
-    if (glyph >= '1' && glyph <= '9')
-        return glyph - '0';
-    if (glyph >= 'a' && glyph <= 'z')
-        glyph = static_cast<char>(glyph - 'a' + 'A');
-    if (glyph >= 'A' && glyph <= 'P')
-        return glyph - 55;
+    if (glyph >= '1' && glyph <= '9') return glyph - '0';
+    if (glyph >= 'a' && glyph <= 'z') glyph = static_cast<char>(glyph - 'a' + 'A');
+    if (glyph >= 'A' && glyph <= 'P') return glyph - 55;
     return -1;
 }
 

@@ -67,9 +67,9 @@ private:
 
 // One cell of the board. The field order is the order of the saved game.
 struct TCell {
-    std::int32_t Value = -1;  // 1..GridSize, -1 when empty
-    TBoolArray Candidates;    // entry k: number k + 1 is still possible here
-    TBoolArray Marks;         // the player's pencil marks
+    std::int32_t Value = -1; // 1..GridSize, -1 when empty
+    TBoolArray Candidates;   // entry k: number k + 1 is still possible here
+    TBoolArray Marks;        // the player's pencil marks
     bool Given = false;
     bool Entered = false;
     bool Propagated = false;
@@ -90,8 +90,8 @@ struct TPoint {
 struct TShape {
     int BoxHeight;
     int BoxWidth;
-    std::string_view Caption;  // menu item caption
-    std::string_view Hint;     // toolbar hint
+    std::string_view Caption; // menu item caption
+    std::string_view Hint;    // toolbar hint
 };
 
 constexpr int ShapeCount = 8;
@@ -112,7 +112,7 @@ inline constexpr std::array<TShape, ShapeCount> Shapes{{
 struct TLevel {
     std::string_view Caption;
     std::string_view Hint;
-    int KeepPercent;  // share of all cells that stay given
+    int KeepPercent; // share of all cells that stay given
 };
 
 // Indexed by GameMode.
@@ -136,7 +136,9 @@ int NumberOfGlyph(char glyph);
 int KeepCount(int gameSize, int gameMode);
 
 // Points for one accepted number: 20, 40, 60 or 80.
-constexpr int MoveValueOf(int gameMode) { return 20 * (gameMode + 1); }
+constexpr int MoveValueOf(int gameMode) {
+    return 20 * (gameMode + 1);
+}
 
 // Seconds without an accepted number before the clock charges the idle penalty.
 int IdleThreshold(int gameSize, int gameMode);

@@ -12,9 +12,13 @@ namespace {
 
 using Mask = std::uint32_t;
 
-int LowestBit(Mask m) { return __builtin_ctz(m); }
+int LowestBit(Mask m) {
+    return __builtin_ctz(m);
+}
 // Exactly one bit set; cheaper than a population count on plain x86-64.
-bool IsSingle(Mask m) { return m != 0 && (m & (m - 1)) == 0; }
+bool IsSingle(Mask m) {
+    return m != 0 && (m & (m - 1)) == 0;
+}
 
 // Per-number counters of one box, bit-sliced: bit k of Digit[i] is bit i of the count of
 // number k + 1. Five digits hold up to 31, enough for the 25 cells of a box.
@@ -24,8 +28,7 @@ struct SlicedCounter {
     void Add(Mask m) {
         Mask carry = m;
         for (Mask& d : Digit) {
-            if (carry == 0)
-                break;
+            if (carry == 0) break;
             const Mask next = d & carry;
             d ^= carry;
             carry = next;
@@ -97,8 +100,7 @@ void TGame::ComputeCandidates(std::int32_t& status) {
                 const Mask m = full & ~(rowUsed[r] | columnUsed[c] | boxUsed[boxOf[r][c]]);
                 cand[r][c] = m;
                 cell.Propagated = false;
-                if (Generating && m != 0)
-                    counts[boxOf[r][c]].Add(m);
+                if (Generating && m != 0) counts[boxOf[r][c]].Add(m);
             } else if (cell.Propagated) {
                 propagated[r] |= Mask{1} << c;
             }
@@ -115,8 +117,7 @@ void TGame::ComputeCandidates(std::int32_t& status) {
         for (int r = 0; r < g; ++r) {
             for (int c = 0; c < g; ++c) {
                 Mask& m = cand[r][c];
-                if (m == 0)
-                    continue;
+                if (m == 0) continue;
                 SlicedCounter& box = counts[boxOf[r][c]];
                 const Mask single = m & box.ExactlyOne();
                 if (single != 0) {
@@ -124,16 +125,14 @@ void TGame::ComputeCandidates(std::int32_t& status) {
                     box.Subtract(m & ~keep);
                     m = keep;
                 }
-                if (IsSingle(m))
-                    ready[r] |= Mask{1} << c;
+                if (IsSingle(m)) ready[r] |= Mask{1} << c;
             }
         }
 
         // Step 3: single propagation, at most one cell per row and pass.
         auto strike = [&](int r, int c, Mask bit) {
             Mask& m = cand[r][c];
-            if (!(m & bit))
-                return;
+            if (!(m & bit)) return;
             m &= ~bit;
             const Mask column = Mask{1} << c;
             if (IsSingle(m) && !(propagated[r] & column))
@@ -146,22 +145,18 @@ void TGame::ComputeCandidates(std::int32_t& status) {
         while (changed) {
             changed = false;
             for (int r = 0; r < g; ++r) {
-                if (ready[r] == 0)
-                    continue;
+                if (ready[r] == 0) continue;
                 const int c = LowestBit(ready[r]);
                 const Mask bit = cand[r][c];
                 for (int i = 0; i < g; ++i) {
-                    if (i != c)
-                        strike(r, i, bit);
-                    if (i != r)
-                        strike(i, c, bit);
+                    if (i != c) strike(r, i, bit);
+                    if (i != r) strike(i, c, bit);
                 }
                 const int top = boxTop[r];
                 const int left = boxLeft[c];
                 for (int br = top; br < top + BoxHeight; ++br)
                     for (int bc = left; bc < left + BoxWidth; ++bc)
-                        if (br != r && bc != c)
-                            strike(br, bc, bit);
+                        if (br != r && bc != c) strike(br, bc, bit);
                 propagated[r] |= Mask{1} << c;
                 ready[r] &= ~(Mask{1} << c);
                 changed = true;
@@ -175,12 +170,10 @@ void TGame::ComputeCandidates(std::int32_t& status) {
         for (int c = 0; c < g; ++c) {
             TCell& cell = Cells[r][c];
             cell.Candidates.SetBits(cand[r][c]);
-            if (Generating)
-                cell.Propagated = propagated[r] >> c & 1u;
+            if (Generating) cell.Propagated = propagated[r] >> c & 1u;
             if (cell.Value == -1) {
                 Finished = false;
-                if (cand[r][c] == 0)
-                    status = -1;
+                if (cand[r][c] == 0) status = -1;
             }
         }
     }

@@ -19,8 +19,7 @@ void TGame::ResetBoard() {
     // A copied cell of a board of another size may lie outside the new one, or name an
     // unrelated cell; forget it. A board of the same size keeps it, so marks can be
     // pasted across a new game of the same shape.
-    if (static_cast<int>(Cells.size()) != GridSize)
-        CopySource = {-1, -1};
+    if (static_cast<int>(Cells.size()) != GridSize) CopySource = {-1, -1};
     TCell empty;
     empty.Candidates.Resize(GridSize, true);
     empty.Marks.Resize(GridSize, false);
@@ -33,8 +32,7 @@ std::int32_t TGame::CountFilled() const {
     std::int32_t filled = 0;
     for (const auto& row : Cells)
         for (const auto& cell : row)
-            if (cell.Value != -1)
-                ++filled;
+            if (cell.Value != -1) ++filled;
     return filled;
 }
 

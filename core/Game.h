@@ -19,7 +19,7 @@ namespace sudoku {
 struct TGeneratorStats {
     std::int64_t Attempts = 0;
     std::int64_t CandidateUpdates = 0;
-    std::int64_t BoxFailures = 0;  // boxes cleared, over the whole run
+    std::int64_t BoxFailures = 0; // boxes cleared, over the whole run
     std::int64_t StartOvers = 0;
 };
 
@@ -30,7 +30,7 @@ public:
     IGameHost& Host() { return *host_; }
 
     // ---- Board model ----
-    TBoard Cells;  // Cells[row][column]
+    TBoard Cells; // Cells[row][column]
     std::int32_t BoxHeight = 0;
     std::int32_t BoxWidth = 0;
     std::int32_t GridSize = 0;
@@ -126,8 +126,8 @@ private:
     void AddPoints(int delta);
     // Whether a position names a cell of the board as it stands.
     bool OnBoard(TPoint p) const {
-        return p.X >= 0 && p.Y >= 0 && p.X < GridSize && p.Y < GridSize && p.Y < static_cast<int>(Cells.size()) &&
-               p.X < static_cast<int>(Cells[p.Y].size());
+        return p.X >= 0 && p.Y >= 0 && p.X < GridSize && p.Y < GridSize &&
+               p.Y < static_cast<int>(Cells.size()) && p.X < static_cast<int>(Cells[p.Y].size());
     }
     // The end of a solved game: clock, selection, board input, name and highscore.
     void FinishGame();

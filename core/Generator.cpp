@@ -40,8 +40,7 @@ void TGame::GeneratePuzzle() {
     int stack = 0;
     int boxFailures = 0;
     while (band < BoxWidth && stack < BoxHeight) {
-        if (AbortRequested)
-            break;
+        if (AbortRequested) break;
         std::int32_t pick = 0;
         int misses = 0;
         const int top = band * BoxHeight;
@@ -51,8 +50,7 @@ void TGame::GeneratePuzzle() {
                 host.SetProgress(CountFilled());
                 do {
                     host.ProcessPendingEvents();
-                    if (AbortRequested)
-                        break;
+                    if (AbortRequested) break;
                     ++stats.Attempts;
                     pick = drawNumber(random_);
                     TCell& cell = Cells[r][c];
@@ -68,8 +66,7 @@ void TGame::GeneratePuzzle() {
                         misses = 0;
                 } while (pick == -1 && misses <= MaxMisses);
                 // A cell given up ends its row within the box; the next row still gets its turn.
-                if (misses > MaxMisses)
-                    break;
+                if (misses > MaxMisses) break;
             }
         }
         if (misses != 0) {
@@ -100,8 +97,7 @@ void TGame::GeneratePuzzle() {
     for (int r = 0; r < GridSize; ++r) {
         for (int c = 0; c < GridSize; ++c) {
             TCell& cell = Cells[r][c];
-            if (cell.Value != -1 || cell.Candidates.Bits() == 0)
-                continue;
+            if (cell.Value != -1 || cell.Candidates.Bits() == 0) continue;
             cell.Value = __builtin_ctz(cell.Candidates.Bits()) + 1;
             std::int32_t ignored = 0;
             update(ignored);
@@ -124,8 +120,7 @@ void TGame::GeneratePuzzle() {
     // Step 7.
     for (auto& row : Cells)
         for (auto& cell : row)
-            if (!cell.Given)
-                cell.Value = -1;
+            if (!cell.Given) cell.Value = -1;
 
     // Step 8: the final recomputation runs without the propagation rules.
     host.SetProgress(0);

@@ -13,14 +13,15 @@ namespace {
 
 std::atomic<bool> soundFinished{false};
 
-void OnFinished(ca_context*, uint32_t, int, void*) { soundFinished = true; }
+void OnFinished(ca_context*, uint32_t, int, void*) {
+    soundFinished = true;
+}
 
 // One context for the whole run; opening it costs a round trip to the sound server.
 ca_context* Context() {
     static ca_context* context = [] {
         ca_context* c = nullptr;
-        if (ca_context_create(&c) != CA_SUCCESS)
-            return static_cast<ca_context*>(nullptr);
+        if (ca_context_create(&c) != CA_SUCCESS) return static_cast<ca_context*>(nullptr);
         ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Sudoku", nullptr);
         if (ca_context_open(c) != CA_SUCCESS) {
             ca_context_destroy(c);

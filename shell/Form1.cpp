@@ -44,8 +44,12 @@ namespace {
 constexpr int NumberPanelHeight = 32;
 const QSize MinimumWindowSize(460, 455);
 
-QString ToQ(const std::string& text) { return QString::fromStdString(text); }
-std::string FromQ(const QString& text) { return text.toStdString(); }
+QString ToQ(const std::string& text) {
+    return QString::fromStdString(text);
+}
+std::string FromQ(const QString& text) {
+    return text.toStdString();
+}
 
 } // namespace
 
@@ -82,19 +86,19 @@ TForm1::TForm1(const std::string& appDir, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
     ErrorSound = PlayErrorSoundAndWait;
     connect(PB, &TBoardView::FloatingPanelVisibilityRequested, this, [this](bool visible) {
-        if (form2_ != nullptr)
-            form2_->setVisible(visible);
+        if (form2_ != nullptr) form2_->setVisible(visible);
     });
     connect(PB, &TBoardView::FloatingPanelRepaintRequested, this, [this] {
-        if (form2_ != nullptr)
-            form2_->update();
+        if (form2_ != nullptr) form2_->update();
     });
     qApp->installEventFilter(this);
 
     FormCreate();
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+}
 
 void TForm1::CreateMenu() {
     QMenuBar* bar = menuBar();
@@ -131,7 +135,8 @@ void TForm1::CreateMenu() {
     auto* levelGroup = new QActionGroup(this);
     static const char* levelNames[LevelCount] = {"M_Easy", "M_Medium", "M_Hard", "M_Empty"};
     for (int i = 0; i < LevelCount; ++i) {
-        QAction* a = item(levels, levelNames[i], ToQ(std::string(Levels[i].Caption)), [this] { M_NewClick(); });
+        QAction* a =
+            item(levels, levelNames[i], ToQ(std::string(Levels[i].Caption)), [this] { M_NewClick(); });
         a->setCheckable(true);
         levelGroup->addAction(a);
         LevelItems[i] = a;
@@ -219,8 +224,7 @@ void TForm1::CreateToolBar() {
     TB_Icon->setToolTip(QString());
     // Classic 23 x 22 buttons, so the whole bar fits the narrowest window without folding.
     for (QAction* a : TB->actions())
-        if (QWidget* w = TB->widgetForAction(a); w != nullptr && !a->isSeparator())
-            w->setFixedSize(23, 22);
+        if (QWidget* w = TB->widgetForAction(a); w != nullptr && !a->isSeparator()) w->setFixedSize(23, 22);
     TB->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 1px; }"
                                      "QToolBar::separator { width: 8px; }"));
 }
@@ -250,8 +254,7 @@ void TForm1::FormCreate() {
     setGeometry(savedBounds_.x(), savedBounds_.y(), std::max(savedBounds_.width(), MinimumWindowSize.width()),
                 std::max(savedBounds_.height(), MinimumWindowSize.height()));
     applyingBounds_ = false;
-    if (settings.Maximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
+    if (settings.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
     floatingPanelPos_ = QPoint(settings.Left_I, settings.Top_I);
     // 5.
     P_Zahlen->ClearPressedButton();
@@ -269,8 +272,7 @@ void TForm1::FormCreate() {
             ShowErrorBox(this, ToQ(error.what()));
         }
     }
-    if (!loaded)
-        M_NewClick();
+    if (!loaded) M_NewClick();
 }
 
 void TForm1::AttachWindows(TInfo* info, TForm2* form2, TScore* score, TEingabe* eingabe, THelp* help) {
@@ -307,8 +309,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (form2_ != nullptr)
-        floatingPanelPos_ = form2_->pos();
+    if (form2_ != nullptr) floatingPanelPos_ = form2_->pos();
     event->accept();
 }
 
@@ -350,16 +351,14 @@ void TForm1::FormDestroy() {
 
 void TForm1::RememberNormalBounds() {
     // Only moves and sizes of the normal window count; maximized or minimized bounds never do.
-    if (applyingBounds_ || windowState() != Qt::WindowNoState || !isVisible())
-        return;
+    if (applyingBounds_ || windowState() != Qt::WindowNoState || !isVisible()) return;
     savedBounds_ = geometry();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     RememberNormalBounds();
-    if (P_Zahlen != nullptr)
-        P_Zahlen->update();
+    if (P_Zahlen != nullptr) P_Zahlen->update();
 }
 
 void TForm1::moveEvent(QMoveEvent* event) {
@@ -369,15 +368,14 @@ void TForm1::moveEvent(QMoveEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
+    if (event->type() != QEvent::WindowStateChange) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMinimized = change->oldState().testFlag(Qt::WindowMinimized);
     const bool isMinimized = windowState().testFlag(Qt::WindowMinimized);
     if (isMinimized && !wasMinimized)
-        game_.StopClock();  // AppMinimize
+        game_.StopClock(); // AppMinimize
     else if (wasMinimized && !isMinimized)
-        game_.ResumeClock();  // AppRestore
+        game_.ResumeClock(); // AppRestore
 }
 
 void TForm1::FormResize() {
@@ -387,7 +385,8 @@ void TForm1::FormResize() {
         const int clientWidth = client_->width();
         const TBoardLayout layout = LayoutBoard(g, clientWidth, client_->height(), 0, 0, 0);
         if (layout.CellWidth > 0 && layout.CellHeight > 0)
-            PB->setGeometry(layout.Bounds.Left, layout.Bounds.Top, layout.Bounds.Width(), layout.Bounds.Height());
+            PB->setGeometry(layout.Bounds.Left, layout.Bounds.Top, layout.Bounds.Width(),
+                            layout.Bounds.Height());
     }
     game_.SelectCell(game_.Selected.X, game_.Selected.Y);
 }
@@ -401,11 +400,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         FormResize();
         return false;
     }
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
-        return false;
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this || !isActiveWindow())
-        return false;
+    if (widget == nullptr || widget->window() != this || !isActiveWindow()) return false;
     // Each key event reaches the filter once per widget it passes; take it at the window.
     if (widget != QApplication::focusWidget() && !(QApplication::focusWidget() == nullptr && widget == this))
         return false;
@@ -420,12 +417,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return false;
     }
-    if (key->isAutoRepeat())
-        return false;
+    if (key->isAutoRepeat()) return false;
     // A key whose press ran a shortcut (Ctrl+C, Ctrl+V) never reached us; its release
     // must not enter a number too ("C" is 12 on the larger boards).
-    if (!pressedKeys_.remove(key->key()))
-        return false;
+    if (!pressedKeys_.remove(key->key())) return false;
     FormKeyUp(game_, GameKeyCode(*key), key->modifiers().testFlag(Qt::ControlModifier));
     return false;
 }
@@ -446,24 +441,22 @@ void TForm1::SetCommandsEnabled(bool enabled) {
 }
 
 void TForm1::M_NewClick() {
-    if (game_.Generating)
-        return;
+    if (game_.Generating) return;
     int size = -1;
     int mode = -1;
     for (int i = 0; i < ShapeCount; ++i)
-        if (SizeItems[i]->isChecked())
-            size = i;
+        if (SizeItems[i]->isChecked()) size = i;
     for (int i = 0; i < LevelCount; ++i)
-        if (LevelItems[i]->isChecked())
-            mode = i;
+        if (LevelItems[i]->isChecked()) mode = i;
     game_.M_NewClick(size, mode);
 }
 
-void TForm1::M_RestartClick() { game_.M_RestartClick(); }
+void TForm1::M_RestartClick() {
+    game_.M_RestartClick();
+}
 
 void TForm1::TB_Click(int tag) {
-    if (game_.Generating)
-        return;
+    if (game_.Generating) return;
     if (tag == 80) {
         M_RestartClick();
     } else if (tag == 90) {
@@ -496,12 +489,10 @@ void TForm1::A_ValueActiveExecute() {
 }
 
 void TForm1::M_LoadClick() {
-    if (game_.Generating)
-        return;
+    if (game_.Generating) return;
     const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Laden"), ToQ(appDir_),
                                                       QStringLiteral("gespeicherte Spiele (*.sav)"));
-    if (file.isEmpty())
-        return;
+    if (file.isEmpty()) return;
     try {
         LoadGame(game_, FromQ(file));
     } catch (const TFileError& error) {
@@ -527,8 +518,7 @@ void TForm1::SaveUnder(const QString& fileName) {
     const QString reserved = ToQ(appDir_) + QStringLiteral("default.sav");
     auto fold = [](QString s) {
         for (QChar& c : s)
-            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-                c = QChar(c.unicode() + 32);
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
         return s;
     };
     if (fold(fileName) == fold(reserved)) {
@@ -548,13 +538,12 @@ void TForm1::SaveUnder(const QString& fileName) {
 }
 
 void TForm1::M_SaveClick() {
-    if (game_.Generating || game_.GridSize == 0)
-        return;
-    QFileDialog dialog(this, QStringLiteral("Speichern"), ToQ(appDir_), QStringLiteral("gespeicherte Spiele (*.sav)"));
+    if (game_.Generating || game_.GridSize == 0) return;
+    QFileDialog dialog(this, QStringLiteral("Speichern"), ToQ(appDir_),
+                       QStringLiteral("gespeicherte Spiele (*.sav)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(ProposedSaveName(QDateTime::currentDateTime()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     SaveUnder(dialog.selectedFiles().constFirst());
 }
 
@@ -565,8 +554,7 @@ template <typename Show> void TForm1::WithClockStopped(Show show) {
 }
 
 void TForm1::M_ScoreClick() {
-    if (score_ == nullptr)
-        return;
+    if (score_ == nullptr) return;
     WithClockStopped([this] {
         score_->FillList();
         score_->exec();
@@ -574,42 +562,47 @@ void TForm1::M_ScoreClick() {
 }
 
 void TForm1::M_HelpClick() {
-    if (help_ == nullptr)
-        return;
+    if (help_ == nullptr) return;
     WithClockStopped([this] { help_->ShowHelp(); });
 }
 
 void TForm1::M_HilfeClick() {
-    if (info_ == nullptr)
-        return;
+    if (info_ == nullptr) return;
     WithClockStopped([this] { info_->exec(); });
 }
 
 void TForm1::SetFloatingPanelWidth() {
-    if (form2_ != nullptr && game_.GridSize > 0)
-        form2_->resize(9 * game_.GridSize + 5, form2_->height());
+    if (form2_ != nullptr && game_.GridSize > 0) form2_->resize(9 * game_.GridSize + 5, form2_->height());
 }
 
 // ---- IGameHost ----
 
-void TForm1::SetStatusText(int panel, const std::string& text) { SB->SetPanelText(panel, ToQ(text)); }
-
-void TForm1::RepaintStatusBar() { SB->repaint(); }
-
-void TForm1::InvalidateBoard() {
-    if (PB != nullptr)
-        PB->update();
+void TForm1::SetStatusText(int panel, const std::string& text) {
+    SB->SetPanelText(panel, ToQ(text));
 }
 
-void TForm1::SetProgressMax(int max) { PBar->SetMax(max); }
+void TForm1::RepaintStatusBar() {
+    SB->repaint();
+}
 
-void TForm1::SetProgress(int position) { PBar->SetPosition(position); }
+void TForm1::InvalidateBoard() {
+    if (PB != nullptr) PB->update();
+}
 
-void TForm1::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void TForm1::SetProgressMax(int max) {
+    PBar->SetMax(max);
+}
+
+void TForm1::SetProgress(int position) {
+    PBar->SetPosition(position);
+}
+
+void TForm1::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
 
 void TForm1::PlayErrorSound() {
-    if (ErrorSound)
-        ErrorSound();
+    if (ErrorSound) ErrorSound();
 }
 
 void TForm1::ClockChanged(bool running) {
@@ -624,7 +617,9 @@ void TForm1::ClipboardStateChanged(bool copyAvailable, bool pasteAvailable) {
     A_Paste->setEnabled(pasteAvailable);
 }
 
-void TForm1::SetBoardEnabled(bool enabled) { PB->setEnabled(enabled); }
+void TForm1::SetBoardEnabled(bool enabled) {
+    PB->setEnabled(enabled);
+}
 
 void TForm1::BeginNewGame() {
     PB->hide();
@@ -645,14 +640,12 @@ void TForm1::EndNewGame() {
 }
 
 std::string TForm1::AskPlayerName() {
-    if (eingabe_ == nullptr)
-        return {};
+    if (eingabe_ == nullptr) return {};
     return FromQ(eingabe_->AskName());
 }
 
 void TForm1::ShowHighscore(const THighscore& entry) {
-    if (score_ == nullptr)
-        return;
+    if (score_ == nullptr) return;
     score_->AddEntry(entry);
     score_->SelectTab(entry.GameSize);
     score_->FillList();

@@ -144,8 +144,7 @@ TScore::~TScore() {
     try {
         // A list that could not be read completely may still hold records nobody can reach
         // now; it moves aside as "Score.lst.bak" instead of being overwritten.
-        if (readFailed_)
-            std::rename(fileName_.c_str(), (fileName_ + ".bak").c_str());
+        if (readFailed_) std::rename(fileName_.c_str(), (fileName_ + ".bak").c_str());
         WriteHighscores(fileName_, HighscoreLists);
     } catch (const std::exception& error) {
         try {

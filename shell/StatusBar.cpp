@@ -11,8 +11,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
 }
 
 void TStatusBar::SetPanelText(int panel, const QString& text) {
-    if (panel < 0 || panel >= 4 || texts_[panel] == text)
-        return;
+    if (panel < 0 || panel >= 4 || texts_[panel] == text) return;
     texts_[panel] = text;
     update(PanelRect(panel));
 }
@@ -37,8 +36,7 @@ void TStatusBar::paintEvent(QPaintEvent*) {
         p.setPen(pal.color(QPalette::Light));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
-        if (i == 0 || texts_[i].isEmpty())
-            continue;
+        if (i == 0 || texts_[i].isEmpty()) continue;
         p.setPen(pal.color(QPalette::WindowText));
         p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, texts_[i]);
     }

@@ -47,7 +47,8 @@ void Paint(QPainter& p, int index, const QColor& ink, const QColor& accent, cons
             p.fillRect(r, paper);
             p.drawRect(r);
             for (int line = 0; line < 3; ++line)
-                p.drawLine(QPointF(r.left() + 2, r.top() + 2.5 + 2 * line), QPointF(r.right() - 2, r.top() + 2.5 + 2 * line));
+                p.drawLine(QPointF(r.left() + 2, r.top() + 2.5 + 2 * line),
+                           QPointF(r.right() - 2, r.top() + 2.5 + 2 * line));
         }
         break;
     }
@@ -99,7 +100,7 @@ void Paint(QPainter& p, int index, const QColor& ink, const QColor& accent, cons
                        QStringLiteral("%1x%2").arg(shape.BoxHeight).arg(shape.BoxWidth));
         } else if (index >= 12 && index <= 15) { // the levels: fewer dots, harder level
             const int dots[4] = {9, 5, 2, 0};
-            const QPointF places[9] = {{4, 4}, {12, 12}, {8, 8}, {12, 4}, {4, 12},
+            const QPointF places[9] = {{4, 4}, {12, 12}, {8, 8},  {12, 4}, {4, 12},
                                        {8, 4}, {4, 8},   {12, 8}, {8, 12}};
             p.setPen(QPen(ink, 0.8));
             p.setBrush(Qt::NoBrush);
@@ -122,11 +123,21 @@ QPixmap ToolbarPicture(int index, TPictureLook look, qreal devicePixelRatio) {
     QPainter p(&pixmap);
     QColor ink(40, 40, 40), accent, paper(255, 255, 255);
     switch (index) {
-    case 0: accent = QColor(0, 128, 0); break;
-    case 3: accent = QColor(170, 120, 60); break;
-    case 16: accent = QColor(255, 200, 0); break;
-    case 17: accent = QColor(220, 0, 0); break;
-    default: accent = QColor(0, 64, 128); break;
+    case 0:
+        accent = QColor(0, 128, 0);
+        break;
+    case 3:
+        accent = QColor(170, 120, 60);
+        break;
+    case 16:
+        accent = QColor(255, 200, 0);
+        break;
+    case 17:
+        accent = QColor(220, 0, 0);
+        break;
+    default:
+        accent = QColor(0, 64, 128);
+        break;
     }
     if (look == TPictureLook::Hot) {
         ink = QColor(0, 0, 160);

@@ -7,10 +7,12 @@
 namespace sudoku {
 
 // Round half to even, as the drawing rules round.
-inline int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+inline int RoundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 struct TRectI {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;  // right and bottom excluded
+    int Left = 0, Top = 0, Right = 0, Bottom = 0; // right and bottom excluded
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
     friend bool operator==(const TRectI&, const TRectI&) = default;
@@ -20,7 +22,7 @@ struct TRectI {
 struct TBoardLayout {
     int CellWidth = 0;
     int CellHeight = 0;
-    TRectI Bounds;  // in window client coordinates
+    TRectI Bounds; // in window client coordinates
 };
 
 // clientWidth/clientHeight: the window's client area; the three docked bars' heights.
@@ -40,7 +42,8 @@ inline TBoardLayout LayoutBoard(int gridSize, int clientWidth, int clientHeight,
 
 // The cell with its lines.
 inline TRectI CellRect(int column, int row, int cellWidth, int cellHeight) {
-    return {column * cellWidth + 5, row * cellHeight + 5, (column + 1) * cellWidth + 5, (row + 1) * cellHeight + 5};
+    return {column * cellWidth + 5, row * cellHeight + 5, (column + 1) * cellWidth + 5,
+            (row + 1) * cellHeight + 5};
 }
 
 // The cell without the lines around it.
@@ -58,9 +61,13 @@ inline int MarksPerRow(int gridSize) {
 }
 
 // Point size of the numbers in the cells.
-inline int NumberFontSize(int cellHeight) { return RoundHalfEven(cellHeight * 0.6); }
+inline int NumberFontSize(int cellHeight) {
+    return RoundHalfEven(cellHeight * 0.6);
+}
 // Point size of the small glyphs (candidates and marks).
-inline int SmallFontSize(int cellHeight) { return RoundHalfEven(cellHeight / 3.0 * 0.55); }
+inline int SmallFontSize(int cellHeight) {
+    return RoundHalfEven(cellHeight / 3.0 * 0.55);
+}
 
 // Where the small glyph of number index j (0-based) goes in a cell.
 inline TRectI SmallGlyphRect(int column, int row, int j, int cellWidth, int cellHeight, int gridSize) {

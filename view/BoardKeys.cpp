@@ -5,19 +5,15 @@
 namespace sudoku {
 
 int NumberOfKey(int keyCode) {
-    if (keyCode >= 49 && keyCode <= 57)
-        return keyCode - 48;
-    if (keyCode >= 65 && keyCode <= 80)
-        return keyCode - 55;
-    if (keyCode >= 97 && keyCode <= 105)
-        return keyCode - 96;
+    if (keyCode >= 49 && keyCode <= 57) return keyCode - 48;
+    if (keyCode >= 65 && keyCode <= 80) return keyCode - 55;
+    if (keyCode >= 97 && keyCode <= 105) return keyCode - 96;
     return -1;
 }
 
 TKeyDownResult FormKeyDown(TGame& game, int keyCode, bool panicActive) {
     if (game.Generating) {
-        if (keyCode == vk::Escape)
-            game.AbortRequested = true;
+        if (keyCode == vk::Escape) game.AbortRequested = true;
         return TKeyDownResult::None;
     }
     switch (keyCode) {
@@ -31,14 +27,10 @@ TKeyDownResult FormKeyDown(TGame& game, int keyCode, bool panicActive) {
     case vk::Up:
     case vk::Down: {
         TPoint& s = game.Selected;
-        if (keyCode == vk::Left && s.X > 0)
-            --s.X;
-        if (keyCode == vk::Right && s.X < game.GridSize - 1)
-            ++s.X;
-        if (keyCode == vk::Up && s.Y > 0)
-            --s.Y;
-        if (keyCode == vk::Down && s.Y < game.GridSize - 1)
-            ++s.Y;
+        if (keyCode == vk::Left && s.X > 0) --s.X;
+        if (keyCode == vk::Right && s.X < game.GridSize - 1) ++s.X;
+        if (keyCode == vk::Up && s.Y > 0) --s.Y;
+        if (keyCode == vk::Down && s.Y < game.GridSize - 1) ++s.Y;
         game.Host().InvalidateBoard();
         game.SelectCell(s.X, s.Y);
         return TKeyDownResult::None;
@@ -49,14 +41,11 @@ TKeyDownResult FormKeyDown(TGame& game, int keyCode, bool panicActive) {
 }
 
 void FormKeyUp(TGame& game, int keyCode, bool ctrlHeld) {
-    if (game.Generating)
-        return;
+    if (game.Generating) return;
     const int n = NumberOfKey(keyCode);
-    if (n < 1 || n > game.GridSize)
-        return;
+    if (n < 1 || n > game.GridSize) return;
     const TPoint s = game.Selected;
-    if (game.Finished || s.X < 0 || s.Y < 0 || game.Cells[s.Y][s.X].Given)
-        return;
+    if (game.Finished || s.X < 0 || s.Y < 0 || game.Cells[s.Y][s.X].Given) return;
     game.EnterNumber(n, ctrlHeld || game.ValueActive);
 }
 

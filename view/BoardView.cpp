@@ -22,7 +22,9 @@ const QColor EnteredNumber(0, 0, 255);
 const QColor CandidateGlyph(0, 128, 0);
 const QColor MarkGlyph(255, 0, 0);
 
-QRect ToQRect(const TRectI& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+QRect ToQRect(const TRectI& r) {
+    return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
 
 // One-pixel lines that leave out their end point, as the grid has always been drawn.
 void HorizontalLine(QPainter& p, int x1, int x2, int y, const QColor& color) {
@@ -48,8 +50,7 @@ QFont BoardFont(const QString& family, QFont::StyleHint hint, int pointSize, boo
     QFont font(family);
     font.setStyleHint(hint, QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     font.setBold(bold);
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
+    if (pointSize > 0) font.setPointSize(pointSize);
     return font;
 }
 
@@ -67,8 +68,12 @@ TBoardView::TBoardView(TGame& game, QWidget* parent) : QWidget(parent), game_(ga
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-int TBoardView::CellWidth() const { return game_.GridSize > 0 ? (width() - 10) / game_.GridSize : 0; }
-int TBoardView::CellHeight() const { return game_.GridSize > 0 ? (height() - 10) / game_.GridSize : 0; }
+int TBoardView::CellWidth() const {
+    return game_.GridSize > 0 ? (width() - 10) / game_.GridSize : 0;
+}
+int TBoardView::CellHeight() const {
+    return game_.GridSize > 0 ? (height() - 10) / game_.GridSize : 0;
+}
 
 void TBoardView::PBPaintBuffer() {
     const qreal ratio = devicePixelRatioF();
@@ -78,14 +83,12 @@ void TBoardView::PBPaintBuffer() {
         buffer_.setDevicePixelRatio(ratio);
     }
     buffer_.fill(BoardBackground);
-    if (game_.GridSize <= 0)
-        return;
+    if (game_.GridSize <= 0) return;
     QPainter painter(&buffer_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     DrawGrid(painter);
-    if (game_.Generating)
-        return;
+    if (game_.Generating) return;
     DrawCells(painter);
     if (game_.ShowPossibilities)
         DrawCandidates(painter);
@@ -96,8 +99,7 @@ void TBoardView::PBPaintBuffer() {
 
 void TBoardView::DrawGrid(QPainter& p) {
     const int g = game_.GridSize;
-    if (g <= 0)
-        return;
+    if (g <= 0) return;
     const int cw = CellWidth();
     const int ch = CellHeight();
     p.fillRect(QRect(0, 0, width(), height()), BoardBackground);
@@ -128,13 +130,10 @@ void TBoardView::DrawCells(QPainter& p) {
             const TCell& cell = game_.Cells[r][c];
             TRectI rect = InnerRect(c, r, cw, ch);
             const bool deadEnd = cell.Candidates.Bits() == 0 && cell.Value == -1;
-            if (deadEnd)
-                p.fillRect(ToQRect(rect), DeadEnd);
-            if (cell.Grouped)
-                p.fillRect(ToQRect(rect), GroupedCell);
+            if (deadEnd) p.fillRect(ToQRect(rect), DeadEnd);
+            if (cell.Grouped) p.fillRect(ToQRect(rect), GroupedCell);
             if (game_.Selected.X == c && game_.Selected.Y == r) {
-                if (!cell.Given)
-                    p.fillRect(ToQRect(rect), deadEnd ? DeadEnd : SelectedCell);
+                if (!cell.Given) p.fillRect(ToQRect(rect), deadEnd ? DeadEnd : SelectedCell);
                 rect.Right += 1;
                 rect.Bottom += 1;
                 Frame2(p, rect, SelectionFrame);
@@ -147,7 +146,9 @@ void TBoardView::DrawCells(QPainter& p) {
     }
 }
 
-void TBoardView::DrawCandidates(QPainter& p) { DrawSmallGlyphs(p, true); }
+void TBoardView::DrawCandidates(QPainter& p) {
+    DrawSmallGlyphs(p, true);
+}
 
 void TBoardView::DrawMarks(QPainter& p) {
     DrawSmallGlyphs(p, false);
@@ -164,17 +165,14 @@ void TBoardView::DrawSmallGlyphs(QPainter& p, bool candidates) {
     const QString family = size > 7 ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans");
     p.setFont(BoardFont(family, QFont::SansSerif, size, false));
     p.setPen(candidates ? CandidateGlyph : MarkGlyph);
-    if (size <= 0)
-        return;
+    if (size <= 0) return;
     for (int r = 0; r < g; ++r) {
         for (int c = 0; c < g; ++c) {
             const TCell& cell = game_.Cells[r][c];
-            if (cell.Value != -1)
-                continue;
+            if (cell.Value != -1) continue;
             const TBoolArray& set = candidates ? cell.Candidates : cell.Marks;
             for (int j = 0; j < g; ++j)
-                if (set[j])
-                    DrawGlyph(p, ToQRect(SmallGlyphRect(c, r, j, cw, ch, g)), j + 1);
+                if (set[j]) DrawGlyph(p, ToQRect(SmallGlyphRect(c, r, j, cw, ch, g)), j + 1);
         }
     }
 }
@@ -187,8 +185,7 @@ void TBoardView::paintEvent(QPaintEvent*) {
 
 void TBoardView::PBMouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y) {
     const int g = game_.GridSize;
-    if (g <= 0 || game_.Generating)
-        return;
+    if (g <= 0 || game_.Generating) return;
     game_.RightButtonDown = buttons.testFlag(Qt::RightButton);
     if (modifiers.testFlag(Qt::ControlModifier)) {
         const TPoint s = game_.Selected;
@@ -205,20 +202,23 @@ void TBoardView::PBMouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers mod
         // Truncation toward zero: the margin left of and above the grid counts as column and row 0.
         const int column = (x - 5) / cw;
         const int row = (y - 5) / ch;
-        if (column >= 0 && column < g && row >= 0 && row < g)
-            game_.Selected = {column, row};
+        if (column >= 0 && column < g && row >= 0 && row < g) game_.Selected = {column, row};
     }
     update();
     game_.SelectCell(game_.Selected.X, game_.Selected.Y);
 }
 
-void TBoardView::PBMouseUp() { game_.RightButtonDown = false; }
+void TBoardView::PBMouseUp() {
+    game_.RightButtonDown = false;
+}
 
 void TBoardView::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     PBMouseDown(event->buttons(), event->modifiers(), pos.x(), pos.y());
 }
 
-void TBoardView::mouseReleaseEvent(QMouseEvent*) { PBMouseUp(); }
+void TBoardView::mouseReleaseEvent(QMouseEvent*) {
+    PBMouseUp();
+}
 
 } // namespace sudoku

@@ -30,12 +30,11 @@ struct BoxCase {
 
 TEST(Board, BoxOfACellFollowsTheShape) {
     const BoxCase cases[] = {
-        {0, 3, 5, 2, 4, 3, 7},       // "2 x 4": two rows by four columns
-        {0, 7, 0, 6, 0, 7, 3},
-        {4, 14, 0, 12, 0, 14, 4},    // "3 x 5"
-        {2, 9, 9, 8, 5, 9, 9},       // "2 x 5"
-        {3, 5, 11, 3, 8, 5, 11},     // "3 x 4"
-        {7, 24, 24, 20, 20, 24, 24}, // "5 x 5"
+        {0, 3, 5, 2, 4, 3, 7},                                 // "2 x 4": two rows by four columns
+        {0, 7, 0, 6, 0, 7, 3},       {4, 14, 0, 12, 0, 14, 4}, // "3 x 5"
+        {2, 9, 9, 8, 5, 9, 9},                                 // "2 x 5"
+        {3, 5, 11, 3, 8, 5, 11},                               // "3 x 4"
+        {7, 24, 24, 20, 20, 24, 24},                           // "5 x 5"
     };
     FakeHost host;
     TGame game(host);
@@ -96,7 +95,7 @@ TEST(Board, NoBoardBeforeTheFirstGame) {
 }
 
 TEST(Board, KeepAndIdleTables) {
-    const int keep[ShapeCount][3] = {{42, 29, 22},   {53, 36, 28},   {65, 45, 35},   {94, 65, 50},
+    const int keep[ShapeCount][3] = {{42, 29, 22},   {53, 36, 28},   {65, 45, 35},    {94, 65, 50},
                                      {146, 101, 79}, {166, 115, 90}, {260, 180, 140}, {406, 281, 219}};
     for (int size = 0; size < ShapeCount; ++size) {
         for (int mode = 0; mode < 3; ++mode)

@@ -14,8 +14,7 @@ inline void LoadBoard(TGame& game, int gameSize, const std::vector<std::string>&
     game.ResetBoard();
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
-            if (rows[r][c] != '.')
-                game.Cells[r][c].Value = NumberOfGlyph(rows[r][c]);
+            if (rows[r][c] != '.') game.Cells[r][c].Value = NumberOfGlyph(rows[r][c]);
 }
 
 } // namespace sudoku::test

@@ -13,8 +13,7 @@ namespace {
 
 std::string Differences(const TGame& a, const TGame& b) {
     std::string out;
-    if (a.Finished != b.Finished)
-        out += "Finished differs; ";
+    if (a.Finished != b.Finished) out += "Finished differs; ";
     for (int r = 0; r < a.GridSize; ++r)
         for (int c = 0; c < a.GridSize; ++c) {
             const TCell& x = a.Cells[r][c];
@@ -60,8 +59,7 @@ TEST(Candidates, ANumberIsStruckFromItsRowColumnAndBox) {
     EXPECT_EQ(game.CandidateCount(0, 0), 0);
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) {
-            if (r == 0 && c == 0)
-                continue;
+            if (r == 0 && c == 0) continue;
             const bool related = r == 0 || c == 0 || (r < 3 && c < 3);
             EXPECT_EQ(game.Cells[r][c].Candidates[4], !related) << r << "," << c;
             EXPECT_EQ(game.CandidateCount(r, c), related ? 8 : 9);
@@ -99,8 +97,9 @@ TEST(Candidates, HiddenSingleAndPropagationWhileGenerating) {
     FakeHost host;
     TGame game(host);
     // In the top-left box, 4 fits only at (2, 2): rows 0 and 1 and columns 0 and 1 hold a 4.
-    LoadBoard(game, 1, {"...4.....", "......4..", ".........", ".........", ".........", ".........",
-                        "4........", ".4......."});
+    LoadBoard(game, 1,
+              {"...4.....", "......4..", ".........", ".........", ".........", ".........", "4........",
+               ".4......."});
     game.Generating = true;
     game.UpdateCandidates();
     EXPECT_EQ(game.Cells[2][2].Candidates.Bits(), 1u << 3);
@@ -116,7 +115,7 @@ TEST(Candidates, HiddenSingleAndPropagationWhileGenerating) {
     game.Generating = false;
     game.UpdateCandidates();
     EXPECT_EQ(game.CandidateCount(2, 2), 9);
-    EXPECT_FALSE(game.Cells[2][3].Candidates[3]);  // column 3 holds a 4 in row 0
+    EXPECT_FALSE(game.Cells[2][3].Candidates[3]); // column 3 holds a 4 in row 0
     EXPECT_TRUE(game.Cells[4][4].Candidates[3]);
     EXPECT_FALSE(game.Cells[2][2].Propagated);
 }
@@ -158,8 +157,7 @@ TEST(Candidates, FastRulesEqualTheLiteralRulesOnRandomBoards) {
                 const int v = static_cast<int>(random() % g) + 1;
                 if (repeats || game.Cells[r][c].Candidates[v - 1]) {
                     game.Cells[r][c].Value = v;
-                    if (!repeats)
-                        game.UpdateCandidates();  // plain rule: keeps the numbers distinct
+                    if (!repeats) game.UpdateCandidates(); // plain rule: keeps the numbers distinct
                 }
             }
             for (auto& row : game.Cells)
@@ -189,8 +187,7 @@ TEST(Candidates, FastRulesEqualTheLiteralRulesDuringGeneration) {
         const int every = size >= 6 ? 7 : 1;
         game.CandidatesAudit = [&](const TGame& before, std::int32_t statusBefore, const TGame& after,
                                    std::int32_t statusAfter) {
-            if (calls++ % every != 0)
-                return;
+            if (calls++ % every != 0) return;
             TGame literal = before;
             literal.CandidatesAudit = nullptr;
             std::int32_t literalStatus = statusBefore;

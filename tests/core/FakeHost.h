@@ -13,8 +13,8 @@ namespace sudoku::test {
 
 class FakeHost : public IGameHost {
 public:
-    std::map<int, std::string> Status;  // last text per panel
-    std::vector<std::string> Calls;      // every request in order, for sequence checks
+    std::map<int, std::string> Status; // last text per panel
+    std::vector<std::string> Calls;    // every request in order, for sequence checks
     int Progress = -1;
     int ProgressMax = -1;
     int PendingEventRuns = 0;
@@ -39,8 +39,7 @@ public:
     void SetProgress(int position) override { Progress = position; }
     void ProcessPendingEvents() override {
         ++PendingEventRuns;
-        if (OnPendingEvents)
-            OnPendingEvents();
+        if (OnPendingEvents) OnPendingEvents();
     }
     void PlayErrorSound() override {
         ++ErrorSounds;

@@ -14,14 +14,13 @@ void ExpectNoConflicts(const TGame& game) {
     for (int r = 0; r < g; ++r)
         for (int c = 0; c < g; ++c) {
             const int v = game.Cells[r][c].Value;
-            if (v == -1)
-                continue;
+            if (v == -1) continue;
             for (int r2 = 0; r2 < g; ++r2) {
                 for (int c2 = 0; c2 < g; ++c2) {
-                    if (r2 == r && c2 == c)
-                        continue;
-                    const bool related = r2 == r || c2 == c ||
-                                         (game.BoxTop(r2) == game.BoxTop(r) && game.BoxLeft(c2) == game.BoxLeft(c));
+                    if (r2 == r && c2 == c) continue;
+                    const bool related =
+                        r2 == r || c2 == c ||
+                        (game.BoxTop(r2) == game.BoxTop(r) && game.BoxLeft(c2) == game.BoxLeft(c));
                     if (related) {
                         ASSERT_NE(game.Cells[r2][c2].Value, v) << r << "," << c << " vs " << r2 << "," << c2;
                     }
@@ -41,8 +40,7 @@ TEST(Generator, GivenCellsMatchTheTableForEveryShapeAndLevel) {
             game.Seed = 77 + size * 4 + mode;
             bool fullBeforeThinning = false;
             game.CandidatesAudit = [&](const TGame&, std::int32_t, const TGame& after, std::int32_t) {
-                if (after.Generating)
-                    fullBeforeThinning = after.Finished;
+                if (after.Generating) fullBeforeThinning = after.Finished;
             };
             game.PlayTime = 99;
             game.IdleSeconds = 9;
@@ -174,7 +172,7 @@ TEST(Generator, AnAbortStillGivesTheLevelsNumberOfGivenCells) {
             }
         }
     EXPECT_EQ(given, 219);
-    EXPECT_LT(game.CountFilled(), 219);  // an incomplete grid leaves some given cells empty
+    EXPECT_LT(game.CountFilled(), 219); // an incomplete grid leaves some given cells empty
     EXPECT_FALSE(game.Generating);
     EXPECT_FALSE(game.Finished);
 }

@@ -42,11 +42,11 @@ std::int32_t TimeOf(const std::string& save) {
     return static_cast<std::int32_t>(t);
 }
 
-pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder, const std::vector<std::string>& env) {
+pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder,
+            const std::vector<std::string>& env) {
     const pid_t pid = fork();
     if (pid == 0) {
-        if (!folder.empty() && chdir(folder.c_str()) != 0)
-            _exit(127);
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
         for (const std::string& e : env)
             putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> argv;
@@ -68,8 +68,7 @@ bool WaitFor(pid_t pid, std::chrono::milliseconds limit, int* status = nullptr) 
     while (std::chrono::steady_clock::now() < deadline) {
         int s = 0;
         if (waitpid(pid, &s, WNOHANG) == pid) {
-            if (status != nullptr)
-                *status = s;
+            if (status != nullptr) *status = s;
             return true;
         }
         std::this_thread::sleep_for(20ms);
@@ -162,8 +161,7 @@ protected:
     // True when the game ended by itself within the limit, with exit code 0.
     bool Ended(std::chrono::milliseconds limit = 15000ms) {
         int status = -1;
-        if (!WaitFor(game, limit, &status))
-            return false;
+        if (!WaitFor(game, limit, &status)) return false;
         game = -1;
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
@@ -182,8 +180,9 @@ TEST_F(GameE2E, FirstRunThenContinueWhereItStopped) {
     EXPECT_EQ(first.substr(0, 12), std::string("\x01\0\0\0\0\0\0\0\x01\0\0\0", 12));
     EXPECT_EQ(ReadFile(folder / "Score.lst"), "");
     const std::string ini = ReadFile(folder / "Sudoku.ini");
-    EXPECT_EQ(ini.substr(0, ini.find("Left=")), "[Sudoku]\nGameSize=1\nGameMode=0\nShowPossibilities=0\nPanik=0\n"
-                                                 "ValueActive=0\n");
+    EXPECT_EQ(ini.substr(0, ini.find("Left=")),
+              "[Sudoku]\nGameSize=1\nGameMode=0\nShowPossibilities=0\nPanik=0\n"
+              "ValueActive=0\n");
     EXPECT_NE(ini.find("Left_I=20\nTop_I=20\nWindowState=0\n"), std::string::npos) << ini;
 
     // The next start continues that game: the same board comes back, a little older.
@@ -231,7 +230,7 @@ TEST_F(GameE2E, SolvingTheLastCellEntersTheHighscore) {
     EXPECT_FALSE(fs::exists(folder / "Default.sav"));
     const std::string scores = ReadFile(folder / "Score.lst");
     ASSERT_EQ(scores.size(), 4u + 4u + 8u + 4u + 6u);
-    EXPECT_EQ(scores.substr(0, 8), std::string("\0\0\0\0\x78\0\0\0", 8));  // shape 0, 100 + 20 points
+    EXPECT_EQ(scores.substr(0, 8), std::string("\0\0\0\0\x78\0\0\0", 8)); // shape 0, 100 + 20 points
     EXPECT_EQ(scores.substr(16), std::string("\x06\0\0\0J\xFCrgen", 10));
     THighscoreLists lists;
     ReadHighscores((folder / "Score.lst").string(), lists);

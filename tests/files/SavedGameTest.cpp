@@ -145,9 +145,9 @@ TEST_F(SavedGameTest, RoundTripForEveryShape) {
         EXPECT_EQ(host.ProgressMax, saved.GridSize * saved.GridSize);
         EXPECT_EQ(host.Progress, saved.CountFilled());
         const std::string points = "status1:" + std::to_string(saved.Points) + " Punkte";
-        EXPECT_EQ(host.Calls, (std::vector<std::string>{"clockStop", "gameLoaded", "boardEnabled", points, points,
-                                                        "status2:" + TGame::TimeText(saved.PlayTime + 1),
-                                                        "clockStart"}));
+        EXPECT_EQ(host.Calls,
+                  (std::vector<std::string>{"clockStop", "gameLoaded", "boardEnabled", points, points,
+                                            "status2:" + TGame::TimeText(saved.PlayTime + 1), "clockStart"}));
         EXPECT_TRUE(game.ClockRunning);
     }
 }

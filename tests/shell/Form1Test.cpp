@@ -1,9 +1,9 @@
 // The main window in a folder of its own: start-up from the files, commands of menu and
 // toolbar, keys, layout, the refusal of "Default.sav", and shutdown writing the files.
+#include "Form1.h"
 #include "BoardGeometry.h"
 #include "BoardView.h"
 #include "FileIo.h"
-#include "Form1.h"
 #include "IniFile.h"
 #include "SavedGame.h"
 #include "StatusBar.h"
@@ -27,7 +27,9 @@ using namespace sudoku;
 
 namespace {
 
-std::string Folder(const QTemporaryDir& dir) { return dir.path().toStdString() + "/"; }
+std::string Folder(const QTemporaryDir& dir) {
+    return dir.path().toStdString() + "/";
+}
 
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
@@ -85,8 +87,9 @@ void Form1Test::firstRunInAnEmptyFolder() {
     const QString folder = dir.path() + QLatin1Char('/');
     QCOMPARE(ReadAll(folder + "Default.sav").size(), 1312);
     TIniFile ini(Folder(dir) + "Sudoku.ini");
-    const char* keys[] = {"GameSize", "GameMode", "ShowPossibilities", "Panik", "ValueActive", "Left",
-                          "Top",      "Width",    "Height",            "Left_I", "Top_I",      "WindowState"};
+    const char* keys[] = {
+        "GameSize", "GameMode", "ShowPossibilities", "Panik", "ValueActive", "Left", "Top", "Width", "Height",
+        "Left_I",   "Top_I",    "WindowState"};
     const QList<QByteArray> lines = ReadAll(folder + "Sudoku.ini").split('\n');
     QCOMPARE(lines.value(0).trimmed(), QByteArray("[Sudoku]"));
     for (int i = 0; i < 12; ++i)
@@ -191,8 +194,7 @@ void Form1Test::keysReachTheGame() {
     // Find an empty cell and one of its candidates, then type it as a value.
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c)
-            if (game.Cells[r][c].Value == -1 && game.Selected == TPoint{1, 1})
-                game.SelectCell(c, r);
+            if (game.Cells[r][c].Value == -1 && game.Selected == TPoint{1, 1}) game.SelectCell(c, r);
     const TPoint s = game.Selected;
     const int candidate = game.LastCandidate(s.Y, s.X) + 1;
     QTest::keyClick(form.get(), static_cast<Qt::Key>(Qt::Key_0 + candidate));
@@ -209,8 +211,7 @@ void Form1Test::keysReachTheGame() {
     TPoint target{-1, -1};
     for (int r = 0; r < 12 && target.X < 0; ++r)
         for (int c = 0; c < 12 && target.X < 0; ++c)
-            if (game.Cells[r][c].Value == -1 && game.Cells[r][c].Candidates[11])
-                target = {c, r};
+            if (game.Cells[r][c].Value == -1 && game.Cells[r][c].Candidates[11]) target = {c, r};
     QVERIFY(target.X >= 0);
     game.SelectCell(target.X, target.Y);
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
@@ -295,9 +296,7 @@ void Form1Test::closingDuringGenerationIsRefused() {
     TGame& game = form->Game();
     bool refused = false;
     // The close request arrives while the generator lets events run.
-    QTimer::singleShot(0, form.get(), [&] {
-        refused = game.Generating && !form->close();
-    });
+    QTimer::singleShot(0, form.get(), [&] { refused = game.Generating && !form->close(); });
     form->SizeItems[7]->setChecked(true);
     form->M_NewClick();
     QVERIFY(refused);

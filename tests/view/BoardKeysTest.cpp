@@ -14,7 +14,7 @@ TEST(BoardKeys, KeyCodesMeanNumbers) {
     struct Case {
         int key, number;
     };
-    const Case cases[] = {{49, 1}, {57, 9}, {48, -1}, {96, -1}, {97, 1}, {105, 9},
+    const Case cases[] = {{49, 1},  {57, 9},  {48, -1}, {96, -1}, {97, 1}, {105, 9},
                           {65, 10}, {80, 25}, {81, -1}, {90, -1}, {13, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(NumberOfKey(c.key), c.number) << c.key;
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(Keys, NumbersAboveTheGridSizeAreIgnored) {
     struct Case {
-        int gameSize, key, markIndex;  // markIndex -1: nothing changes
+        int gameSize, key, markIndex; // markIndex -1: nothing changes
     };
     const Case cases[] = {{0, 57, -1}, {1, 65, -1}, {2, 65, 9}, {1, 57, 8}, {7, 80, 24}};
     for (const Case& c : cases) {
@@ -72,7 +72,7 @@ TEST_F(Keys, CtrlOrValueModeEntersAValue) {
     EXPECT_EQ(game.Cells[0][0].Value, 3);
     game.SelectCell(1, 0);
     game.ValueActive = true;
-    FormKeyUp(game, 100, false);  // keypad 4
+    FormKeyUp(game, 100, false); // keypad 4
     EXPECT_EQ(game.Cells[0][1].Value, 4);
 }
 
@@ -90,7 +90,7 @@ TEST_F(Keys, NothingIsTakenOnAGivenCellOrAfterTheEnd) {
     EXPECT_EQ(game.Cells[0][1].Marks.Count(), 0);
     game.Finished = false;
     game.SelectCell(-1, -1);
-    FormKeyUp(game, 51, false);  // no cell selected: no crash, nothing changes
+    FormKeyUp(game, 51, false); // no cell selected: no crash, nothing changes
     EXPECT_EQ(game.Cells[0][1].Marks.Count(), 0);
 }
 

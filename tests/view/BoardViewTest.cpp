@@ -1,7 +1,7 @@
 // The board's layout, its pixels and its mouse handling.
+#include "BoardView.h"
 #include "BoardGeometry.h"
 #include "BoardText.h"
-#include "BoardView.h"
 #include "FakeHost.h"
 
 #include <QSignalSpy>
@@ -13,15 +13,16 @@ using sudoku::test::LoadBoard;
 
 namespace {
 
-QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
+QColor Rgb(int r, int g, int b) {
+    return QColor(r, g, b);
+}
 
 // Counts pixels of one colour inside a rectangle of the image.
 int CountColour(const QImage& image, const TRectI& r, const QColor& colour) {
     int n = 0;
     for (int y = r.Top; y < r.Bottom; ++y)
         for (int x = r.Left; x < r.Right; ++x)
-            if (image.pixelColor(x, y) == colour)
-                ++n;
+            if (image.pixelColor(x, y) == colour) ++n;
     return n;
 }
 
@@ -134,7 +135,7 @@ void BoardViewTest::gridWhileGenerating() {
 void BoardViewTest::boxPatternAndLines() {
     FakeHost host;
     TGame game(host);
-    LoadBoard(game, 0, {});  // "2 x 4": four box rows, two box columns
+    LoadBoard(game, 0, {}); // "2 x 4": four box rows, two box columns
     game.UpdateCandidates();
     game.Selected = {-1, -1};
     TBoardView view(game);
@@ -149,18 +150,16 @@ void BoardViewTest::boxPatternAndLines() {
     // Black horizontal lines every two rows (five), vertical every four columns (three).
     int horizontal = 0;
     for (int y = 0; y < img.height(); ++y)
-        if (img.pixelColor(12, y) == Rgb(0, 0, 0))
-            ++horizontal;
+        if (img.pixelColor(12, y) == Rgb(0, 0, 0)) ++horizontal;
     int vertical = 0;
     for (int x = 0; x < img.width(); ++x)
-        if (img.pixelColor(x, 12) == Rgb(0, 0, 0))
-            ++vertical;
+        if (img.pixelColor(x, 12) == Rgb(0, 0, 0)) ++vertical;
     QCOMPARE(horizontal, 5);
     QCOMPARE(vertical, 3);
-    QCOMPARE(img.pixelColor(12, 15 + 5), Rgb(192, 192, 192));   // cell line
-    QCOMPARE(img.pixelColor(12, 2 * 15 + 5), Rgb(0, 0, 0));     // box line
+    QCOMPARE(img.pixelColor(12, 15 + 5), Rgb(192, 192, 192)); // cell line
+    QCOMPARE(img.pixelColor(12, 2 * 15 + 5), Rgb(0, 0, 0));   // box line
     // Lines leave out their end point.
-    QCOMPARE(img.pixelColor(8 * 20 + 5, 5 + 3), Rgb(0, 0, 0));  // the last vertical line itself
+    QCOMPARE(img.pixelColor(8 * 20 + 5, 5 + 3), Rgb(0, 0, 0)); // the last vertical line itself
     QCOMPARE(img.pixelColor(8 * 20 + 5, 8 * 15 + 5), Rgb(255, 255, 255));
 }
 
@@ -186,8 +185,9 @@ void BoardViewTest::cellBackgrounds() {
     FakeHost host;
     TGame game(host);
     // Cell (0, 6) has nothing left when the dead end is wanted.
-    LoadBoard(game, 1, deadEnd ? std::vector<std::string>{"123456...", ".......9.", "......7..", "......8.."}
-                               : std::vector<std::string>{});
+    LoadBoard(game, 1,
+              deadEnd ? std::vector<std::string>{"123456...", ".......9.", "......7..", "......8.."}
+                      : std::vector<std::string>{});
     game.UpdateCandidates();
     game.Cells[0][6].Grouped = grouped;
     game.Selected = selected ? TPoint{6, 0} : TPoint{-1, -1};
@@ -203,7 +203,7 @@ void BoardViewTest::selectionFrameOnAGivenCell() {
     FakeHost host;
     TGame game(host);
     LoadBoard(game, 1, {"...5"});
-    game.Cells[0][3].Given = true;  // box column 1: tinted
+    game.Cells[0][3].Given = true; // box column 1: tinted
     game.UpdateCandidates();
     game.Selected = {3, 0};
     TBoardView view(game);
@@ -214,26 +214,26 @@ void BoardViewTest::selectionFrameOnAGivenCell() {
     // The given cell keeps its tint; only the frame shows the selection.
     QCOMPARE(img.pixelColor(inner.Left + 3, inner.Bottom - 4), Rgb(255, 255, 205));
     const QColor frame(0, 64, 128);
-    QCOMPARE(img.pixelColor(inner.Left - 1, inner.Top + 10), frame);  // over the left line
+    QCOMPARE(img.pixelColor(inner.Left - 1, inner.Top + 10), frame); // over the left line
     QCOMPARE(img.pixelColor(inner.Left, inner.Top + 10), frame);
     QCOMPARE(img.pixelColor(inner.Left + 1, inner.Top + 10), Rgb(255, 255, 205));
-    QCOMPARE(img.pixelColor(inner.Right, inner.Top + 10), frame);     // over the right line
+    QCOMPARE(img.pixelColor(inner.Right, inner.Top + 10), frame); // over the right line
     QCOMPARE(img.pixelColor(inner.Right - 1, inner.Top + 10), frame);
     QCOMPARE(img.pixelColor(inner.Right - 2, inner.Top + 10), Rgb(255, 255, 205));
     QCOMPARE(img.pixelColor(inner.Left + 10, inner.Top - 1), frame);
     QCOMPARE(img.pixelColor(inner.Left + 10, inner.Bottom), frame);
-    QCOMPARE(img.pixelColor(inner.Right + 1, inner.Top + 10), Rgb(255, 255, 205));  // next cell untouched
-    QVERIFY(CountColour(img, inner, Rgb(0, 0, 0)) > 10);  // the given 5 in black
+    QCOMPARE(img.pixelColor(inner.Right + 1, inner.Top + 10), Rgb(255, 255, 205)); // next cell untouched
+    QVERIFY(CountColour(img, inner, Rgb(0, 0, 0)) > 10);                           // the given 5 in black
 }
 
 void BoardViewTest::numbersAndSmallGlyphs() {
     FakeHost host;
     TGame game(host);
-    LoadBoard(game, 7, {"5AP"});  // "5 x 5": letters for 10 and 25
+    LoadBoard(game, 7, {"5AP"}); // "5 x 5": letters for 10 and 25
     game.Cells[0][0].Given = true;
     game.Cells[0][1].Entered = true;
     game.Cells[0][2].Entered = true;
-    game.Cells[0][2].Marks[3] = true;  // a filled cell never shows its marks
+    game.Cells[0][2].Marks[3] = true; // a filled cell never shows its marks
     game.Cells[5][5].Marks[0] = true;
     game.UpdateCandidates();
     game.Selected = {-1, -1};
@@ -321,7 +321,7 @@ void BoardViewTest::mouse() {
     view.PBMouseDown(Qt::LeftButton, Qt::NoModifier, 449, 100);
     QCOMPARE(game.Selected, before);
     QCOMPARE(before, (TPoint{1, 2}));
-    QVERIFY(host.CopyAvailable);  // the selection was re-applied through SelectCell
+    QVERIFY(host.CopyAvailable); // the selection was re-applied through SelectCell
 }
 
 QTEST_MAIN(BoardViewTest)

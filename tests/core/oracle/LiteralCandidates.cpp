@@ -14,24 +14,21 @@ int CountInBox(const TGame& g, int row, int column, int k) {
     int count = 0;
     for (int r = top; r <= top + g.BoxHeight - 1; ++r)
         for (int c = left; c <= left + g.BoxWidth - 1; ++c)
-            if (g.Cells[r][c].Candidates[k])
-                ++count;
+            if (g.Cells[r][c].Candidates[k]) ++count;
     return count;
 }
 
 int CandidateCount(const TGame& g, int r, int c) {
     int n = 0;
     for (int k = 0; k < g.GridSize; ++k)
-        if (g.Cells[r][c].Candidates[k])
-            ++n;
+        if (g.Cells[r][c].Candidates[k]) ++n;
     return n;
 }
 
 int LastCandidate(const TGame& g, int r, int c) {
     int last = -1;
     for (int k = 0; k < g.GridSize; ++k)
-        if (g.Cells[r][c].Candidates[k])
-            last = k;
+        if (g.Cells[r][c].Candidates[k]) last = k;
     return last;
 }
 
@@ -51,8 +48,7 @@ void LiteralUpdateCandidates(TGame& g, std::int32_t& status) {
                     for (int c2 = 0; c2 < n; ++c2) {
                         const bool related = r2 == r || c2 == c || SameBox(g, r, c, r2, c2);
                         const int v = g.Cells[r2][c2].Value;
-                        if (related && v != -1)
-                            cell.Candidates[v - 1] = false;
+                        if (related && v != -1) cell.Candidates[v - 1] = false;
                     }
                 }
             } else {
@@ -69,8 +65,7 @@ void LiteralUpdateCandidates(TGame& g, std::int32_t& status) {
                 for (int k = 0; k < n; ++k) {
                     if (cell.Candidates[k] && CountInBox(g, r, c, k) == 1) {
                         for (int j = 0; j < n; ++j)
-                            if (j != k)
-                                cell.Candidates[j] = false;
+                            if (j != k) cell.Candidates[j] = false;
                         break;
                     }
                 }
@@ -83,8 +78,7 @@ void LiteralUpdateCandidates(TGame& g, std::int32_t& status) {
             for (int r = 0; r < n; ++r) {
                 for (int c = 0; c < n; ++c) {
                     TCell& cell = g.Cells[r][c];
-                    if (CandidateCount(g, r, c) != 1 || cell.Propagated)
-                        continue;
+                    if (CandidateCount(g, r, c) != 1 || cell.Propagated) continue;
                     const int k = LastCandidate(g, r, c);
                     for (int r2 = 0; r2 < n; ++r2)
                         for (int c2 = 0; c2 < n; ++c2)
@@ -103,8 +97,7 @@ void LiteralUpdateCandidates(TGame& g, std::int32_t& status) {
         for (int c = 0; c < n; ++c) {
             if (g.Cells[r][c].Value == -1) {
                 g.Finished = false;
-                if (CandidateCount(g, r, c) == 0)
-                    status = -1;
+                if (CandidateCount(g, r, c) == 0) status = -1;
             }
         }
     }
