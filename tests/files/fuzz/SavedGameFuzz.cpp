@@ -1,11 +1,13 @@
 // Fuzzes the saved-game reader: no input may crash it, and every input it accepts must
 // load into a game that saves back to the same bytes, apart from the generator's flag,
-// which the candidate rules recompute on loading.
+// which the candidate rules recompute on loading, and the playing time, which the load's
+// own clock tick advances by one second.
 #include "FileError.h"
 #include "SavedGame.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -30,14 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const TFileError&) {
         return 0;
     }
-    const bool hasPlayTime = saved.PlayTime.has_value();
+    // Without a stored time the game keeps the time it had before: 0 for a new one.
+    const std::int32_t storedTime = saved.PlayTime.value_or(0);
     TNullHost host;
     TGame game(host);
     ApplySavedGame(game, std::move(saved));
 
-    std::string expected(bytes.substr(0, SavedGameLength(game.GameSize)));
-    if (!hasPlayTime) expected.append(4, '\0'); // the playing time the game had before
-    if (WithoutPropagated(SavedGameBytes(game), game.GridSize) != WithoutPropagated(expected, game.GridSize))
+    const std::size_t cellsEnd = SavedGameLength(game.GameSize) - 4;
+    const std::string expected(bytes.substr(0, cellsEnd));
+    const std::string written = SavedGameBytes(game).substr(0, cellsEnd);
+    if (WithoutPropagated(written, game.GridSize) != WithoutPropagated(expected, game.GridSize))
+        __builtin_trap();
+    const std::int32_t maxTime = std::numeric_limits<std::int32_t>::max();
+    if (game.PlayTime != (storedTime == maxTime ? maxTime : storedTime + 1))
         __builtin_trap();
     return 0;
 }
