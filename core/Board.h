@@ -54,6 +54,8 @@ public:
     // Bit k stands for entry k.
     std::uint32_t Bits() const { return bits_; }
     void SetBits(std::uint32_t bits) { bits_ = bits & FullMask(size_); }
+    // For callers that know the bits lie within the array's size.
+    void SetBitsUnchecked(std::uint32_t bits) { bits_ = bits; }
     int Count() const { return __builtin_popcount(bits_); }
 
     static std::uint32_t FullMask(int size) { return size >= 32 ? ~0u : ((1u << size) - 1u); }

@@ -76,11 +76,14 @@ void TGame::ComputeCandidates(std::int32_t& status) {
     }
 
     // Step 1: plain candidates. The numbers on the board first, then every empty cell.
+    int filled = 0;
     for (int r = 0; r < g; ++r) {
+        const TCell* row = Cells[r].data();
         for (int c = 0; c < g; ++c) {
             const int box = bandBase[r] + stackOf[c];
             boxOf[r][c] = static_cast<std::uint8_t>(box);
-            const int v = Cells[r][c].Value;
+            const int v = row[c].Value;
+            filled += v != -1;
             if (v >= 1 && v <= g) {
                 const Mask bit = Mask{1} << (v - 1);
                 rowUsed[r] |= bit;
@@ -165,18 +168,25 @@ void TGame::ComputeCandidates(std::int32_t& status) {
     }
 
     // Step 4: completion and dead ends, while the results go back into the cells.
-    Finished = true;
+    // The sets are subsets of the full mask already, so they go in as they are.
+    bool complete = true;
+    bool deadEnd = false;
     for (int r = 0; r < g; ++r) {
+        TCell* row = Cells[r].data();
+        const Mask rowPropagated = propagated[r];
         for (int c = 0; c < g; ++c) {
-            TCell& cell = Cells[r][c];
-            cell.Candidates.SetBits(cand[r][c]);
-            if (Generating) cell.Propagated = propagated[r] >> c & 1u;
+            TCell& cell = row[c];
+            cell.Candidates.SetBitsUnchecked(cand[r][c]);
+            if (Generating) cell.Propagated = rowPropagated >> c & 1u;
             if (cell.Value == -1) {
-                Finished = false;
-                if (cand[r][c] == 0) status = -1;
+                complete = false;
+                deadEnd |= cand[r][c] == 0;
             }
         }
     }
+    Finished = complete;
+    if (deadEnd) status = -1;
+    filledAtLastUpdate_ = filled;
 }
 
 } // namespace sudoku

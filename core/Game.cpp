@@ -24,6 +24,7 @@ void TGame::ResetBoard() {
     empty.Candidates.Resize(GridSize, true);
     empty.Marks.Resize(GridSize, false);
     Cells.assign(GridSize, std::vector<TCell>(GridSize, empty));
+    filledAtLastUpdate_ = 0;
     host_->InvalidateBoard();
     Selected = {0, 0};
 }

@@ -134,6 +134,9 @@ private:
 
     IGameHost* host_;
     std::mt19937_64 random_;
+    // CountFilled as of the last recomputation; the generator shows it before every cell
+    // without walking the board again (nothing changes a value between the two).
+    std::int32_t filledAtLastUpdate_ = 0;
 };
 
 } // namespace sudoku

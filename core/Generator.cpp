@@ -47,7 +47,7 @@ void TGame::GeneratePuzzle() {
         const int left = stack * BoxWidth;
         for (int r = top; r < top + BoxHeight; ++r) {
             for (int c = left; c < left + BoxWidth; ++c) {
-                host.SetProgress(CountFilled());
+                host.SetProgress(filledAtLastUpdate_);
                 do {
                     host.ProcessPendingEvents();
                     if (AbortRequested) break;

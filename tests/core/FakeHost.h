@@ -28,6 +28,7 @@ public:
     std::vector<THighscore> Highscores;
     // Runs inside ProcessPendingEvents, as a window event would.
     std::function<void()> OnPendingEvents;
+    std::function<void(int)> OnProgress;
 
     void SetStatusText(int panel, const std::string& text) override {
         Status[panel] = text;
@@ -36,7 +37,10 @@ public:
     void RepaintStatusBar() override { Calls.push_back("repaintStatus"); }
     void InvalidateBoard() override { ++BoardInvalidations; }
     void SetProgressMax(int max) override { ProgressMax = max; }
-    void SetProgress(int position) override { Progress = position; }
+    void SetProgress(int position) override {
+        Progress = position;
+        if (OnProgress) OnProgress(position);
+    }
     void ProcessPendingEvents() override {
         ++PendingEventRuns;
         if (OnPendingEvents) OnPendingEvents();

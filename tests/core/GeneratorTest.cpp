@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace sudoku::test {
@@ -100,7 +101,19 @@ TEST(Generator, ShowsItsStatusWhileRunning) {
         seen.insert(host.Status[1]);
         EXPECT_TRUE(game.Generating);
     };
+    // Between the resets at the start and the end, the bar shows the cells filled so far.
+    std::vector<int> positions;
+    host.OnProgress = [&](int position) {
+        positions.push_back(position);
+        if (positions.size() > 1 && position != 0) {
+            EXPECT_EQ(position, game.CountFilled());
+        }
+    };
     game.GeneratePuzzle();
+    ASSERT_GE(positions.size(), 66u);
+    EXPECT_EQ(positions.front(), 0);
+    EXPECT_EQ(positions.back(), 0);
+    EXPECT_EQ(*std::max_element(positions.begin(), positions.end()), 63);
     EXPECT_EQ(seen, std::set<std::string>{"Initialisiere das Spiel..."});
     EXPECT_GT(host.PendingEventRuns, 63);
 }
