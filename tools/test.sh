@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+# Paths relative to the clone, so every clone of the project shares one compiler cache.
+export CCACHE_BASEDIR="$PWD"
 
 werror=OFF
 if [ "${CI:-}" = "true" ]; then werror=ON; fi
