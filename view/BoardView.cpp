@@ -1,6 +1,7 @@
 #include "BoardView.h"
 
 #include "Game.h"
+#include "GlyphPainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,21 +45,6 @@ void Frame2(QPainter& p, const TRectI& r, const QColor& color) {
     p.fillRect(QRect(r.Left - 1, r.Bottom - 2, w, 2), color);
     p.fillRect(QRect(r.Left - 1, r.Top - 1, 2, h), color);
     p.fillRect(QRect(r.Right - 2, r.Top - 1, 2, h), color);
-}
-
-QFont BoardFont(const QString& family, QFont::StyleHint hint, int pointSize, bool bold) {
-    QFont font(family);
-    font.setStyleHint(hint, QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
-    font.setBold(bold);
-    if (pointSize > 0) font.setPointSize(pointSize);
-    return font;
-}
-
-void DrawGlyph(QPainter& p, const QRect& r, int number) {
-    p.save();
-    p.setClipRect(r);
-    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QString(QChar(GlyphOf(number))));
-    p.restore();
 }
 
 } // namespace
@@ -124,7 +110,7 @@ void TBoardView::DrawCells(QPainter& p) {
     const int cw = CellWidth();
     const int ch = CellHeight();
     const int size = NumberFontSize(ch);
-    p.setFont(BoardFont(QStringLiteral("Courier New"), QFont::TypeWriter, size, true));
+    p.setFont(GlyphFont(QStringLiteral("Courier New"), QFont::TypeWriter, size, true));
     for (int r = 0; r < g; ++r) {
         for (int c = 0; c < g; ++c) {
             const TCell& cell = game_.Cells[r][c];
@@ -163,7 +149,7 @@ void TBoardView::DrawSmallGlyphs(QPainter& p, bool candidates) {
     Q_EMIT FloatingPanelVisibilityRequested(size < 6);
     // "Small Fonts" is a Windows bitmap face; any small sans-serif face stands in for it.
     const QString family = size > 7 ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans");
-    p.setFont(BoardFont(family, QFont::SansSerif, size, false));
+    p.setFont(GlyphFont(family, QFont::SansSerif, size, false));
     p.setPen(candidates ? CandidateGlyph : MarkGlyph);
     if (size <= 0) return;
     for (int r = 0; r < g; ++r) {

@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "Game.h"
+#include "GlyphPainter.h"
 #include "IniFile.h"
 #include "SystemColors.h"
 #include "ZepCaption.h"
@@ -26,12 +27,7 @@ constexpr int SlotWidth = 9;
 
 // "Small Fonts" is a Windows bitmap face; the board uses the same stand-in for it.
 QFont PanelFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif,
-                      QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
-    font.setBold(true);
-    font.setPointSize(6);
-    return font;
+    return GlyphFont(QStringLiteral("DejaVu Sans"), QFont::SansSerif, 6, true);
 }
 
 void SetUpCaptionStyle(TCaptionStyle& style, TSystemColor begin, TSystemColor end) {
@@ -131,8 +127,7 @@ void TForm2::FormPaint(QPainter& p) {
         if (!set[i]) continue;
         // Every number keeps its own slot, so a missing one leaves a gap.
         const QRect slot(QPoint(i * SlotWidth + 2, 5), QPoint(i * SlotWidth + 10, client.height() - 2));
-        p.setClipRect(slot);
-        p.drawText(slot, Qt::AlignCenter | Qt::TextSingleLine, QString(QChar(GlyphOf(i + 1))));
+        DrawGlyph(p, slot, i + 1);
     }
     p.restore();
 }

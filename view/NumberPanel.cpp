@@ -3,6 +3,7 @@
 #include "BoardGeometry.h"
 #include "Drawing.h"
 #include "Game.h"
+#include "GlyphPainter.h"
 
 #include <QFont>
 #include <QMouseEvent>
@@ -20,19 +21,7 @@ const QColor MarkGlyph(255, 0, 0);
 const QColor PressedFrame(255, 0, 0);
 
 QFont PanelFont() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif,
-                      QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
-    font.setBold(true);
-    font.setPointSize(8);
-    return font;
-}
-
-void DrawGlyph(QPainter& p, const QRect& r, int number) {
-    p.save();
-    p.setClipRect(r);
-    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QString(QChar(GlyphOf(number))));
-    p.restore();
+    return GlyphFont(QStringLiteral("Tahoma"), QFont::SansSerif, 8, true);
 }
 
 } // namespace
