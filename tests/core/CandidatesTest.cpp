@@ -183,11 +183,9 @@ TEST(Candidates, FastRulesEqualTheLiteralRulesDuringGeneration) {
         game.Seed = 1000 + size;
         int calls = 0;
         int mismatches = 0;
-        // The literal rules cost GridSize^4 per call; sample the large shapes.
-        const int every = size >= 6 ? 7 : 1;
         game.CandidatesAudit = [&](const TGame& before, std::int32_t statusBefore, const TGame& after,
                                    std::int32_t statusAfter) {
-            if (calls++ % every != 0) return;
+            ++calls;
             TGame literal = before;
             literal.CandidatesAudit = nullptr;
             std::int32_t literalStatus = statusBefore;
