@@ -4,10 +4,13 @@
 #include "BoardText.h"
 #include "FakeHost.h"
 
+#include "ViewPixels.h"
 #include <QSignalSpy>
+
 #include <QtTest>
 
 using namespace sudoku;
+using sudoku::test::CountColour;
 using sudoku::test::FakeHost;
 using sudoku::test::LoadBoard;
 
@@ -18,14 +21,6 @@ QColor Rgb(int r, int g, int b) {
 }
 
 // Counts pixels of one colour inside a rectangle of the image.
-int CountColour(const QImage& image, const TRectI& r, const QColor& colour) {
-    int n = 0;
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x)
-            if (image.pixelColor(x, y) == colour) ++n;
-    return n;
-}
-
 } // namespace
 
 class BoardViewTest : public QObject {

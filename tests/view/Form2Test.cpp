@@ -5,12 +5,15 @@
 #include "FakeHost.h"
 #include "ZepCaption.h"
 
+#include "ViewPixels.h"
 #include <QFile>
 #include <QGraphicsEffect>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 using namespace sudoku;
+using sudoku::test::CountColour;
 using sudoku::test::FakeHost;
 using sudoku::test::LoadBoard;
 
@@ -29,14 +32,6 @@ QImage Paint(TForm2& form) {
     QPainter painter(&image);
     form.FormPaint(painter);
     return image;
-}
-
-int CountColour(const QImage& image, const QRect& r, const QColor& colour) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (image.pixelColor(x, y) == colour) ++n;
-    return n;
 }
 
 // The slot of number index i: 9 pixels wide from x = 2, from y = 5 to one above the bottom.

@@ -4,13 +4,17 @@
 #include "BoardText.h"
 #include "FakeHost.h"
 
+#include "ViewPixels.h"
+
 #include <QtTest>
 
 #include <vector>
 
 using namespace sudoku;
+using sudoku::test::CountColour;
 using sudoku::test::FakeHost;
 using sudoku::test::LoadBoard;
+using sudoku::test::Render;
 
 namespace {
 
@@ -20,21 +24,6 @@ const QColor ActiveRow(255, 255, 125);
 const QColor Line(128, 128, 64);
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
-
-QImage Render(QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    widget.render(&image);
-    return image;
-}
-
-int CountColour(const QImage& image, const QRect& r, const QColor& colour) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (image.pixelColor(x, y) == colour) ++n;
-    return n;
-}
 
 // The shape of whatever is not background in a rectangle, as a mask.
 QImage Shape(const QImage& image, const QRect& r, const QColor& background) {
