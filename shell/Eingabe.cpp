@@ -47,6 +47,13 @@ void TEingabe::Button1Click() {
     accept();
 }
 
+void TEingabe::AcceptTyped(const QString& fallbackName) {
+    if (!isVisible()) return;
+    if (E_Name->text().isEmpty()) E_Name->setText(fallbackName);
+    Accepted = true;
+    accept();
+}
+
 void TEingabe::reject() {
     if (Accepted) QDialog::reject();
 }

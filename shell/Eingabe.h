@@ -23,6 +23,10 @@ public:
     // character (blanks count) was confirmed, and returns it.
     QString AskName();
 
+    // Confirms the name typed so far, or fallbackName when the field is empty: the game is
+    // being closed from outside and the highscore must not be lost.
+    void AcceptTyped(const QString& fallbackName);
+
     // Escape lands here; refused until a name was confirmed.
     void reject() override;
     // Recentred over the parent every time it is shown.

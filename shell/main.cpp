@@ -5,17 +5,22 @@
 #include "Form2.h"
 #include "Help.h"
 #include "Info.h"
+#include "OrderlyClose.h"
 #include "Score.h"
+#include "SignalWatcher.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QTranslator>
 
 #include <memory>
 
 int main(int argc, char* argv[]) {
     using namespace sudoku;
+    // First of all, so that even a signal during start-up ends in an orderly close.
+    TSignalWatcher::InstallHandlers();
     PrepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sudoku"));
@@ -34,6 +39,12 @@ int main(int argc, char* argv[]) {
     auto eingabe = std::make_unique<TEingabe>(form1.get());
     auto help = std::make_unique<THelp>(appDir, form1.get());
     form1->AttachWindows(info.get(), form2.get(), score.get(), eingabe.get(), help.get());
+    // Signals and the end of the desktop session close the game as "Beenden" does.
+    TOrderlyClose closer(form1.get());
+    TSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &TSignalWatcher::Received, &closer, &TOrderlyClose::Request);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &closer,
+                     [&closer](QSessionManager&) { closer.Request(); });
     form2->show();
     form2->raise();
     form1->show();

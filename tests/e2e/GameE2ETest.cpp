@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -84,8 +85,9 @@ protected:
     pid_t game = -1;
 
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("sudoku-e2e-" + std::to_string(getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder = fs::temp_directory_path() / ("sudoku-e2e-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(folder);
         fs::create_directories(folder);
         fs::copy_file(SUDOKU_EXE, folder / "sudoku");
@@ -166,6 +168,27 @@ protected:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
+    // A "2 x 4" game with one empty cell left at column 1, row 1, where loading selects;
+    // returns the number that solves it.
+    int SaveAlmostSolvedGame() {
+        TNullHost host;
+        TGame saved(host);
+        saved.ApplyShape(0);
+        saved.ResetBoard();
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c) {
+                saved.Cells[r][c].Value = (r * 4 + r / 2 + c) % 8 + 1;
+                saved.Cells[r][c].Given = true;
+            }
+        const int missing = saved.Cells[1][1].Value;
+        saved.Cells[1][1].Value = -1;
+        saved.Cells[1][1].Given = false;
+        saved.Points = 100;
+        saved.PlayTime = 50;
+        SaveGame(saved, (folder / "Default.sav").string());
+        return missing;
+    }
+
     void WriteIni(const std::string& text) { std::ofstream(folder / "Sudoku.ini", std::ios::binary) << text; }
 };
 
@@ -197,22 +220,7 @@ TEST_F(GameE2E, FirstRunThenContinueWhereItStopped) {
 }
 
 TEST_F(GameE2E, SolvingTheLastCellEntersTheHighscore) {
-    // A "2 x 4" game with one empty cell left at column 1, row 1, where loading selects.
-    TNullHost host;
-    TGame saved(host);
-    saved.ApplyShape(0);
-    saved.ResetBoard();
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) {
-            saved.Cells[r][c].Value = (r * 4 + r / 2 + c) % 8 + 1;
-            saved.Cells[r][c].Given = true;
-        }
-    const int missing = saved.Cells[1][1].Value;
-    saved.Cells[1][1].Value = -1;
-    saved.Cells[1][1].Given = false;
-    saved.Points = 100;
-    saved.PlayTime = 50;
-    SaveGame(saved, (folder / "Default.sav").string());
+    const int missing = SaveAlmostSolvedGame();
     WriteIni("[Sudoku]\nPanik=1\n");
 
     Start();
@@ -238,6 +246,53 @@ TEST_F(GameE2E, SolvingTheLastCellEntersTheHighscore) {
     EXPECT_EQ(lists[0][0].Name, "Jürgen");
     EXPECT_EQ(lists[0][0].Points, 120);
 }
+
+// A termination signal or the end of the session closes the game as "Beenden" does.
+class GameSignalE2E : public GameE2E, public testing::WithParamInterface<int> {};
+
+TEST_P(GameSignalE2E, IdleGameIsSavedAndClosed) {
+    Start();
+    ASSERT_FALSE(fs::exists(folder / "Default.sav"));
+    kill(game, GetParam());
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(ReadFile(folder / "Default.sav").size(), 1312u);
+    EXPECT_EQ(ReadFile(folder / "Score.lst"), "");
+    EXPECT_EQ(ReadFile(folder / "Sudoku.ini").substr(0, 20), "[Sudoku]\nGameSize=1\n");
+}
+
+// The winner's highscore survives a signal that comes while the name entry is open: with
+// the name typed so far, or with the login name when the field is still empty.
+TEST_P(GameSignalE2E, OpenNameEntryKeepsTheHighscore) {
+    const int missing = SaveAlmostSolvedGame();
+    Start();
+    CtrlKey(std::to_string(missing));
+    ASSERT_TRUE(WaitForWindow("^Eingabe$"));
+    const bool typeName = GetParam() != SIGHUP;
+    if (typeName) Xdo({"type", "--delay", "80", "Anna"});
+    kill(game, GetParam());
+    // A second signal while closing must not interrupt the writing.
+    kill(game, GetParam());
+    ASSERT_TRUE(Ended());
+
+    EXPECT_FALSE(fs::exists(folder / "Default.sav"));
+    EXPECT_TRUE(fs::exists(folder / "Sudoku.ini"));
+    THighscoreLists lists;
+    ReadHighscores((folder / "Score.lst").string(), lists);
+    ASSERT_EQ(lists[0].size(), 1u);
+    EXPECT_EQ(lists[0][0].Points, 120);
+    if (typeName) {
+        EXPECT_EQ(lists[0][0].Name, "Anna");
+    } else {
+        EXPECT_FALSE(lists[0][0].Name.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, GameSignalE2E, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& param) {
+                             return std::string(param.param == SIGTERM  ? "SIGTERM"
+                                                : param.param == SIGINT ? "SIGINT"
+                                                                        : "SIGHUP");
+                         });
 
 } // namespace
 } // namespace sudoku
