@@ -19,6 +19,7 @@
 #include "Settings.h"
 #include "StatusBar.h"
 #include "ToolbarPictures.h"
+#include "WindowPlacement.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -250,10 +252,7 @@ void TForm1::FormCreate() {
     game_.ValueActive = settings.ValueActive;
     TB_Zeigen->setChecked(M_ShowPossibilities->isChecked());
     savedBounds_ = QRect(settings.Left, settings.Top, settings.Width, settings.Height);
-    applyingBounds_ = true;
-    setGeometry(savedBounds_.x(), savedBounds_.y(), std::max(savedBounds_.width(), MinimumWindowSize.width()),
-                std::max(savedBounds_.height(), MinimumWindowSize.height()));
-    applyingBounds_ = false;
+    PlaceOnScreen();
     if (settings.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
     floatingPanelPos_ = QPoint(settings.Left_I, settings.Top_I);
     // 5.
@@ -349,9 +348,29 @@ void TForm1::FormDestroy() {
 
 // ---- Window bounds ----
 
+void TForm1::PlaceOnScreen() {
+    const QRect wanted(savedBounds_.x(), savedBounds_.y(), std::max(savedBounds_.width(), MinimumWindowSize.width()),
+                       std::max(savedBounds_.height(), MinimumWindowSize.height()));
+    QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    // The frame is not known before the window is shown; a usual title bar and border.
+    const QMargins frame(4, 30, 4, 4);
+    const QRect placed =
+        screen == nullptr ? wanted : FitOntoScreen(wanted, frame, screen->availableGeometry(), MinimumWindowSize);
+    applyingBounds_ = true;
+    setGeometry(placed);
+    applyingBounds_ = false;
+    // Until the player moves or sizes the window, the settings keep the bounds of the last run.
+    placedBounds_ = placed == wanted ? QRect() : placed;
+}
+
 void TForm1::RememberNormalBounds() {
     // Only moves and sizes of the normal window count; maximized or minimized bounds never do.
     if (applyingBounds_ || windowState() != Qt::WindowNoState || !isVisible()) return;
+    if (!placedBounds_.isNull()) {
+        if (geometry() == placedBounds_) return;
+        placedBounds_ = QRect();
+    }
     savedBounds_ = geometry();
 }
 

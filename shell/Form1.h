@@ -132,10 +132,14 @@ private:
     // unless the game is over.
     template <typename Show> void WithClockStopped(Show show);
     void RememberNormalBounds();
+    // Applies the saved bounds, moved onto the screen where they would reach off it.
+    void PlaceOnScreen();
 
     TGame game_;
     std::string appDir_;
     QRect savedBounds_;
+    // Where PlaceOnScreen put the window when that differs from the saved bounds.
+    QRect placedBounds_;
     bool applyingBounds_ = false;
     bool settingsReadable_ = true;
     QPoint floatingPanelPos_{20, 20};

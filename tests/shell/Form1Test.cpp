@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void startupContinuesTheSavedGame();
     void damagedAutomaticSaveStartsANewGame();
     void settingsAreRestored();
+    void startUpPositionOnASmallScreen();
 };
 
 void Form1Test::firstRunInAnEmptyFolder() {
@@ -77,7 +79,9 @@ void Form1Test::firstRunInAnEmptyFolder() {
     QVERIFY(form->SizeButtons[1]->isChecked());
     QVERIFY(form->LevelItems[0]->isChecked());
     QVERIFY(form->LevelButtons[0]->isChecked());
-    QCOMPARE(form->geometry(), QRect(323, 455, 462, 455));
+    // The design bounds need a screen 910 pixels high; on a smaller one the window moves up.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(form->geometry(), QRect(323, std::min(455, available.bottom() + 1 - 4 - 455), 462, 455));
     game.Timer1Timer();
     QCOMPARE(form->SB->PanelText(1), QStringLiteral("0 Punkte"));
     QCOMPARE(form->SB->PanelText(2), QStringLiteral("Spielzeit:00:00:01"));
@@ -95,6 +99,7 @@ void Form1Test::firstRunInAnEmptyFolder() {
     for (int i = 0; i < 12; ++i)
         QVERIFY2(lines.value(i + 1).startsWith(QByteArray(keys[i]) + '='), keys[i]);
     QCOMPARE(ini.ReadInteger("Sudoku", "Left", 0), 323);
+    QCOMPARE(ini.ReadInteger("Sudoku", "Top", 0), 455);
     QCOMPARE(ini.ReadInteger("Sudoku", "Height", 0), 455);
     QCOMPARE(ini.ReadInteger("Sudoku", "Left_I", 0), 20);
     QCOMPARE(ini.ReadInteger("Sudoku", "WindowState", -1), 0);
@@ -399,6 +404,38 @@ void Form1Test::settingsAreRestored() {
     const QByteArray written = ReadAll(dir.path() + QStringLiteral("/Sudoku.ini"));
     QVERIFY(written.startsWith("; eigene Zeile\n[Sudoku]\nGameSize=7\nGameMode=2\nShowPossibilities=1\n"
                                "Panik=1\nValueActive=1\nLeft=100\nTop=80\nWidth=600\nHeight=500\n"));
+}
+
+// Bounds from a larger screen are moved onto this one; the settings keep them until the
+// player moves the window.
+void Form1Test::startUpPositionOnASmallScreen() {
+    QTemporaryDir dir;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QByteArray settings = "[Sudoku]\nLeft=" + QByteArray::number(available.right() - 100) +
+                                "\nTop=" + QByteArray::number(available.bottom() - 50) + "\nWidth=500\nHeight=470\n";
+    for (const bool moved : {false, true}) {
+        QFile ini(dir.path() + QStringLiteral("/Sudoku.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(settings);
+        ini.close();
+        auto form = StartIn(dir);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QRect placed = form->geometry();
+        QCOMPARE(placed.size(), QSize(500, 470));
+        QVERIFY2(available.contains(placed.adjusted(-4, -30, 4, 4)), "window reaches off the screen");
+        if (moved) form->setGeometry(QRect(available.topLeft() + QPoint(40, 60), placed.size()));
+        form->close();
+        form->FormDestroy();
+        TIniFile written(Folder(dir) + "Sudoku.ini");
+        if (moved) {
+            QCOMPARE(written.ReadInteger("Sudoku", "Left", 0), available.left() + 40);
+            QCOMPARE(written.ReadInteger("Sudoku", "Top", 0), available.top() + 60);
+        } else {
+            QCOMPARE(written.ReadInteger("Sudoku", "Left", 0), available.right() - 100);
+            QCOMPARE(written.ReadInteger("Sudoku", "Top", 0), available.bottom() - 50);
+        }
+    }
 }
 
 QTEST_MAIN(Form1Test)
