@@ -18,6 +18,7 @@
 #include "Score.h"
 #include "Settings.h"
 #include "StatusBar.h"
+#include "SystemColors.h"
 #include "ToolbarPictures.h"
 #include "WindowPlacement.h"
 
@@ -238,6 +239,11 @@ void TForm1::FormCreate() {
     PBar = new TProgBar(SB);
     PBar->setObjectName(QStringLiteral("PBar"));
     PBar->setGeometry(3, 2, 100, TStatusBar::BarHeight - 4);
+    // One continuous bar in the selection colour inside a black outline, on the status
+    // bar's own colour.
+    PBar->SetBarColor(SystemColor(TSystemColor::Highlight, PBar->palette()));
+    PBar->SetBorderStyle(TProgBar::sbsSingle);
+    PBar->SetSmooth(true);
     // 2.
     game_.CopySource = {-1, -1};
     game_.ValueActive = false;

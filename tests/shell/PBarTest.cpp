@@ -1,0 +1,107 @@
+// The game's own progress bar in the status bar: one continuous bar in the selection
+// colour inside a black one-pixel outline, after a new game and after a load.
+#include "Form1.h"
+#include "ProgBar.h"
+#include "SavedGame.h"
+#include "SystemColors.h"
+
+#include "FakeHost.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace sudoku;
+
+namespace {
+
+std::string Folder(const QTemporaryDir& dir) {
+    return dir.path().toStdString() + "/";
+}
+
+// Checks every pixel of the bar: the outline black, rows 2 to height - 3 from x = 2 up to
+// (not including) fillEnd in the highlight colour, everything else the status bar's colour.
+void CheckBar(TProgBar& bar, int fillEnd) {
+    const QImage image = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(100, bar.height()));
+    const QRgb outline = qRgb(0, 0, 0);
+    const QRgb fill = SystemColor(TSystemColor::Highlight, bar.palette()).rgb();
+    const QRgb background = bar.palette().color(QPalette::Window).rgb();
+    QVERIFY(fill != background);
+    const int w = image.width(), h = image.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            QRgb expected = background;
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                expected = outline;
+            else if (x >= 2 && x < fillEnd && y >= 2 && y <= h - 3)
+                expected = fill;
+            const QRgb actual = image.pixel(x, y) | 0xFF000000u;
+            if (actual != (expected | 0xFF000000u))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(actual, 8, 16)
+                                     .arg(expected, 8, 16)));
+        }
+    }
+}
+
+} // namespace
+
+class PBarTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void afterANewGame();
+    void afterALoad();
+};
+
+void PBarTest::afterANewGame() {
+    QTemporaryDir dir;
+    TForm1 form(Folder(dir));
+    form.ErrorSound = [] {};
+    QCOMPARE(form.Game().CountFilled(), 53);
+    QCOMPARE(form.PBar->Max(), 81);
+    QCOMPARE(form.PBar->Position(), 53);
+    QCOMPARE(form.PBar->geometry().topLeft(), QPoint(3, 2));
+    // Round(98 / 81 x 53) = 64: columns 2 to 63 are filled.
+    CheckBar(*form.PBar, 64);
+}
+
+void PBarTest::afterALoad() {
+    QTemporaryDir dir;
+    TForm1 form(Folder(dir));
+    form.ErrorSound = [] {};
+
+    // A "5 x 5" board with 281 of 625 cells given ("mittel") and a few more entered.
+    test::FakeHost host;
+    TGame saved(host);
+    saved.ApplyShape(7);
+    saved.GameMode = 1;
+    saved.Seed = 11;
+    saved.GeneratePuzzle();
+    int entered = 0;
+    for (int r = 0; r < 25 && entered < 19; ++r)
+        for (int c = 0; c < 25 && entered < 19; ++c)
+            if (saved.Cells[r][c].Value == -1 && saved.Cells[r][c].Candidates.Bits() != 0) {
+                saved.Selected = {c, r};
+                saved.ValueActive = true;
+                const int n = __builtin_ctz(saved.Cells[r][c].Candidates.Bits()) + 1;
+                saved.EnterNumber(n, true);
+                if (saved.Cells[r][c].Value == n) ++entered;
+            }
+    const int filled = saved.CountFilled();
+    QVERIFY(filled > 281);
+    const std::string file = Folder(dir) + "Spiel.sav";
+    SaveGame(saved, file);
+
+    LoadGame(form.Game(), file);
+    QCOMPARE(form.PBar->Max(), 625);
+    QCOMPARE(form.PBar->Position(), filled);
+    CheckBar(*form.PBar, static_cast<int>(std::nearbyint(98.0 / 625 * filled)));
+}
+
+QTEST_MAIN(PBarTest)
+#include "PBarTest.moc"
