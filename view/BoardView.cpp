@@ -70,6 +70,12 @@ void TBoardView::PBPaintBuffer() {
     }
     buffer_.fill(BoardBackground);
     if (game_.GridSize <= 0) return;
+    const QSize cellSize(CellWidth(), CellHeight());
+    if (cellSize != cachedCellSize_ || ratio != cachedRatio_) {
+        glyphCache_.Clear();
+        cachedCellSize_ = cellSize;
+        cachedRatio_ = ratio;
+    }
     QPainter painter(&buffer_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -126,7 +132,7 @@ void TBoardView::DrawCells(QPainter& p) {
             }
             if (cell.Value != -1 && size > 0) {
                 p.setPen(cell.Given ? GivenNumber : EnteredNumber);
-                DrawGlyph(p, ToQRect(rect), cell.Value);
+                Glyph(p, ToQRect(rect), cell.Value);
             }
         }
     }
@@ -147,9 +153,7 @@ void TBoardView::DrawSmallGlyphs(QPainter& p, bool candidates) {
     const int ch = CellHeight();
     const int size = SmallFontSize(ch);
     Q_EMIT FloatingPanelVisibilityRequested(size < 6);
-    // "Small Fonts" is a Windows bitmap face; any small sans-serif face stands in for it.
-    const QString family = size > 7 ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans");
-    p.setFont(GlyphFont(family, QFont::SansSerif, size, false));
+    p.setFont(SmallGlyphFont());
     p.setPen(candidates ? CandidateGlyph : MarkGlyph);
     if (size <= 0) return;
     for (int r = 0; r < g; ++r) {
@@ -158,9 +162,29 @@ void TBoardView::DrawSmallGlyphs(QPainter& p, bool candidates) {
             if (cell.Value != -1) continue;
             const TBoolArray& set = candidates ? cell.Candidates : cell.Marks;
             for (int j = 0; j < g; ++j)
-                if (set[j]) DrawGlyph(p, ToQRect(SmallGlyphRect(c, r, j, cw, ch, g)), j + 1);
+                if (set[j]) Glyph(p, ToQRect(SmallGlyphRect(c, r, j, cw, ch, g)), j + 1);
         }
     }
+}
+
+QFont TBoardView::SmallGlyphFont() const {
+    const int g = game_.GridSize;
+    const int ch = CellHeight();
+    const int size = SmallFontSize(ch);
+    // "Small Fonts" is a Windows bitmap face; any small sans-serif face stands in for it.
+    const QString family = size > 7 ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans");
+    const QFont font = GlyphFont(family, QFont::SansSerif, size, false);
+    if (g <= 0 || size <= 0) return font;
+    // Every small glyph rectangle of a board has the same size.
+    const TRectI slot = SmallGlyphRect(0, 0, 0, CellWidth(), ch, g);
+    return FitGlyphFont(font, QSize(slot.Width(), slot.Height()), g, devicePixelRatioF());
+}
+
+void TBoardView::Glyph(QPainter& p, const QRect& rect, int number) {
+    if (glyphCacheEnabled_)
+        glyphCache_.Draw(p, rect, number);
+    else
+        DrawGlyph(p, rect, number);
 }
 
 void TBoardView::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BoardGeometry.h"
+#include "GlyphCache.h"
 
 #include <QImage>
 #include <QWidget>
@@ -22,6 +23,13 @@ public:
     // Redraws the whole board into the off-screen image (the only repaint path).
     void PBPaintBuffer();
     const QImage& Buffer() const { return buffer_; }
+
+    // Whether the glyphs are copied from renderings kept from before (the default) or
+    // drawn anew each time; both give the same pixels.
+    void SetGlyphCacheEnabled(bool enabled) { glyphCacheEnabled_ = enabled; }
+    const TGlyphCache& GlyphCache() const { return glyphCache_; }
+    // The face the candidates and marks are drawn in at the current cell size.
+    QFont SmallGlyphFont() const;
 
     // The drawing steps; DrawGrid also runs on its own before a puzzle is generated.
     void DrawGrid(QPainter& painter);
@@ -45,9 +53,15 @@ protected:
 
 private:
     void DrawSmallGlyphs(QPainter& painter, bool candidates);
+    void Glyph(QPainter& painter, const QRect& rect, int number);
 
     TGame& game_;
     QImage buffer_;
+    TGlyphCache glyphCache_;
+    bool glyphCacheEnabled_ = true;
+    // What the cached renderings were made for; any change starts the cache afresh.
+    QSize cachedCellSize_;
+    qreal cachedRatio_ = 0;
 };
 
 } // namespace sudoku

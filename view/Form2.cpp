@@ -25,9 +25,11 @@ const QColor CaptionBorder(0, 64, 128);
 
 constexpr int SlotWidth = 9;
 
-// "Small Fonts" is a Windows bitmap face; the board uses the same stand-in for it.
-QFont PanelFont() {
-    return GlyphFont(QStringLiteral("DejaVu Sans"), QFont::SansSerif, 6, true);
+// "Small Fonts" is a Windows bitmap face; the board uses the same stand-in for it, sized
+// down in pixels where its glyphs would not fit their slots.
+QFont PanelFont(QSize slot, int count, qreal ratio) {
+    return FitGlyphFont(GlyphFont(QStringLiteral("DejaVu Sans"), QFont::SansSerif, 6, true), slot, count,
+                        ratio);
 }
 
 void SetUpCaptionStyle(TCaptionStyle& style, TSystemColor begin, TSystemColor end) {
@@ -120,16 +122,23 @@ void TForm2::FormPaint(QPainter& p) {
 
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(PanelFont());
+    p.setFont(PanelGlyphFont());
     p.setPen(game_.ShowPossibilities ? CandidateGlyph : MarkGlyph);
     p.setBackgroundMode(Qt::TransparentMode);
     for (int i = 0; i < count; ++i) {
         if (!set[i]) continue;
         // Every number keeps its own slot, so a missing one leaves a gap.
-        const QRect slot(QPoint(i * SlotWidth + 2, 5), QPoint(i * SlotWidth + 10, client.height() - 2));
-        DrawGlyph(p, slot, i + 1);
+        DrawGlyph(p, GlyphSlot(i), i + 1);
     }
     p.restore();
+}
+
+QFont TForm2::PanelGlyphFont() const {
+    return PanelFont(GlyphSlot(0).size(), std::max(game_.GridSize, 1), devicePixelRatioF());
+}
+
+QRect TForm2::GlyphSlot(int index) const {
+    return QRect(QPoint(index * SlotWidth + 2, 5), QPoint(index * SlotWidth + 10, height() - 2));
 }
 
 QPoint TForm2::DragPointer(QPoint global) const {

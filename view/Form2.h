@@ -3,7 +3,9 @@
 // too small for them. A press anywhere on it drags it around the main window.
 #pragma once
 
+#include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <string>
@@ -29,6 +31,10 @@ public:
 
     // Draws the background, the outline and the glyphs of the selected cell.
     void FormPaint(QPainter& canvas);
+    // Where the glyph of number index + 1 goes: a fixed slot, 9 pixels wide, below the strip.
+    QRect GlyphSlot(int index) const;
+    // The face of the glyphs, sized so that every glyph of the board fits its slot.
+    QFont PanelGlyphFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,4 +15,14 @@ void DrawGlyph(QPainter& painter, const QRect& rect, int number);
 // A face with grayscale anti-aliasing, as all of the board's texts are rendered.
 QFont GlyphFont(const QString& family, QFont::StyleHint hint, int pointSize, bool bold);
 
+// Whether the glyphs of the numbers 1 to count, each drawn as DrawGlyph draws it into a
+// rectangle of the given size at the given device pixel ratio, keep all of their ink
+// inside the rectangle, so that the clipping never cuts anything off.
+bool GlyphsFit(const QFont& font, QSize slot, int count, qreal ratio);
+
+// The font itself when its glyphs fit the slot; otherwise the same face sized in whole
+// pixels, as large as still fits. The small faces stand in for a bitmap font that always
+// fitted its rows; a scalable face at the same point size would lose its tops.
+QFont FitGlyphFont(const QFont& font, QSize slot, int count, qreal ratio);
+
 } // namespace sudoku

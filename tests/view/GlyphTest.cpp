@@ -1,0 +1,262 @@
+// The board's glyphs: copied from the glyph cache they draw exactly the pixels of direct
+// text drawing, and no small glyph ever loses ink to the clipping of its slot, on the
+// board or on the floating panel, from the design size up to a 4K window.
+#include "BoardGeometry.h"
+#include "BoardView.h"
+#include "FakeHost.h"
+#include "Form2.h"
+#include "Game.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace sudoku;
+using sudoku::test::FakeHost;
+
+namespace {
+
+// Window sizes: the design size, a large window and a 4K screen. The board gets the
+// client area less menu bar and frame (8 x 51 at the design size), the toolbar (24),
+// the number panel (32) and the status bar (19).
+const QSize WindowSizes[] = {{462, 455}, {1600, 1000}, {3840, 2160}};
+
+QSize BoardSize(int gridSize, QSize window, QSize frame = QSize(8, 51)) {
+    const TBoardLayout l =
+        LayoutBoard(gridSize, window.width() - frame.width(), window.height() - frame.height(), 24, 32, 19);
+    return {l.Bounds.Width(), l.Bounds.Height()};
+}
+
+// A generated game with something of everything: given and entered numbers, marks,
+// grouped cells, a dead end, a selected empty cell.
+void SetUpGame(TGame& game, int shape, std::uint64_t seed) {
+    game.ApplyShape(shape);
+    game.GameMode = 1;
+    game.Seed = seed;
+    game.GeneratePuzzle();
+    const int g = game.GridSize;
+    int k = 0;
+    for (int r = 0; r < g; ++r)
+        for (int c = 0; c < g; ++c) {
+            TCell& cell = game.Cells[r][c];
+            ++k;
+            if (cell.Value != -1) continue;
+            if (k % 7 == 0 && cell.Candidates.Bits() != 0) {
+                cell.Value = __builtin_ctz(cell.Candidates.Bits()) + 1;
+                cell.Entered = true;
+            } else {
+                cell.Marks.SetBits(k % 3 == 0 ? ~0u : 0x55555555u >> (k % 2));
+                cell.Grouped = k % 11 == 0;
+            }
+        }
+    // A dead end with marks: the light red background under red glyphs.
+    for (int r = g - 1; r >= 0; --r)
+        if (game.Cells[r][g - 1].Value == -1) {
+            game.Cells[r][g - 1].Candidates.SetBits(0);
+            break;
+        }
+    game.Selected = {-1, -1};
+    for (int r = 0; r < g && game.Selected.X < 0; ++r)
+        for (int c = 0; c < g; ++c)
+            if (game.Cells[r][c].Value == -1) {
+                game.Selected = {c, r};
+                break;
+            }
+}
+
+// Draws each glyph into its slot on a transparent image with room around it, once
+// clipped to the slot and once not; any difference is ink the clipping cuts off.
+QString CutGlyphs(const QFont& font, QSize slot, int count, qreal ratio) {
+    QString cut;
+    for (int n = 1; n <= count; ++n) {
+        QImage images[2];
+        for (int clipped = 0; clipped < 2; ++clipped) {
+            QImage& image = images[clipped];
+            image = QImage(QSize(slot.width() + 64, slot.height() + 64) * ratio,
+                           QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            const QRect rect(QPoint(32, 32), slot);
+            if (clipped) p.setClipRect(rect);
+            p.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, QString(QChar(GlyphOf(n))));
+        }
+        if (images[0] != images[1]) cut += QChar(GlyphOf(n));
+    }
+    return cut;
+}
+
+// Rows of ink of a glyph drawn in a big enough rectangle.
+int InkHeight(const QFont& font, int number) {
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(image.rect(), Qt::AlignCenter, QString(QChar(GlyphOf(number))));
+    }
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 64) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+QByteArray Caption(int shape) {
+    return QByteArray(Shapes[shape].Caption.data(), static_cast<qsizetype>(Shapes[shape].Caption.size()));
+}
+
+} // namespace
+
+class GlyphTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cacheDrawsTheSamePixels_data();
+    void cacheDrawsTheSamePixels();
+    void cacheIsRebuiltWhenTheCellsChangeSize();
+    void smallGlyphsAreNeverCut_data();
+    void smallGlyphsAreNeverCut();
+    void floatingPanelGlyphsAreNeverCut();
+};
+
+void GlyphTest::cacheDrawsTheSamePixels_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("candidates");
+    for (int shape = 0; shape < ShapeCount; ++shape)
+        for (const QSize window : {WindowSizes[0], WindowSizes[1]})
+            for (const bool candidates : {false, true})
+                QTest::addRow("%s at %dx%d, %s", Caption(shape).constData(), window.width(), window.height(),
+                              candidates ? "candidates" : "marks")
+                    << shape << window << candidates;
+}
+
+void GlyphTest::cacheDrawsTheSamePixels() {
+    QFETCH(int, shape);
+    QFETCH(QSize, window);
+    QFETCH(bool, candidates);
+    FakeHost host;
+    TGame game(host);
+    SetUpGame(game, shape, 100 + shape);
+    game.ShowPossibilities = candidates;
+    TBoardView view(game);
+    view.resize(BoardSize(game.GridSize, window));
+
+    view.SetGlyphCacheEnabled(false);
+    view.PBPaintBuffer();
+    const QImage direct = view.Buffer().copy();
+    view.SetGlyphCacheEnabled(true);
+    view.PBPaintBuffer(); // renders every glyph once
+    QCOMPARE(view.Buffer(), direct);
+    view.PBPaintBuffer(); // copies them all
+    QCOMPARE(view.Buffer(), direct);
+    // Most glyphs are copies; numbers too large for the painter's glyph cache are drawn.
+    QVERIFY2(view.GlyphCache().Copies() > view.GlyphCache().DirectDraws(),
+             qPrintable(QStringLiteral("%1 copies, %2 drawn directly")
+                            .arg(view.GlyphCache().Copies())
+                            .arg(view.GlyphCache().DirectDraws())));
+
+    // A changed cell: the copies still match the direct drawing.
+    const TPoint s = game.Selected;
+    game.Cells[s.Y][s.X].Value = 1 + (s.X % game.GridSize);
+    game.Cells[s.Y][s.X].Entered = true;
+    view.PBPaintBuffer();
+    const QImage cached = view.Buffer().copy();
+    view.SetGlyphCacheEnabled(false);
+    view.PBPaintBuffer();
+    QCOMPARE(cached, view.Buffer());
+}
+
+void GlyphTest::cacheIsRebuiltWhenTheCellsChangeSize() {
+    FakeHost host;
+    TGame game(host);
+    SetUpGame(game, 1, 7);
+    TBoardView view(game);
+    view.resize(BoardSize(9, WindowSizes[0]));
+    view.PBPaintBuffer();
+    view.PBPaintBuffer();
+    const int copies = view.GlyphCache().Copies();
+    QVERIFY(copies > 0);
+    // Two pixels more leave the cells as they are: the renderings stay.
+    view.resize(view.size() + QSize(2, 2));
+    view.PBPaintBuffer();
+    QVERIFY(view.GlyphCache().Copies() > copies);
+    // Bigger cells start afresh, and draw the same pixels as the text itself.
+    view.resize(BoardSize(9, WindowSizes[1]));
+    view.PBPaintBuffer();
+    QVERIFY(view.GlyphCache().Copies() < copies);
+    const QImage cached = view.Buffer().copy();
+    view.SetGlyphCacheEnabled(false);
+    view.PBPaintBuffer();
+    QCOMPARE(cached, view.Buffer());
+}
+
+void GlyphTest::smallGlyphsAreNeverCut_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("frame");
+    for (int shape = 0; shape < ShapeCount; ++shape) {
+        for (const QSize window : WindowSizes)
+            QTest::addRow("%s at %dx%d", Caption(shape).constData(), window.width(), window.height())
+                << shape << window << QSize(8, 51);
+        // The whole 1600 x 1000 for the client area: "5 x 5" gets cells 63 x 35.
+        QTest::addRow("%s in a 1600x1000 client area", Caption(shape).constData())
+            << shape << QSize(1600, 1000) << QSize(0, 0);
+    }
+}
+
+void GlyphTest::smallGlyphsAreNeverCut() {
+    QFETCH(int, shape);
+    QFETCH(QSize, window);
+    QFETCH(QSize, frame);
+    FakeHost host;
+    TGame game(host);
+    game.ApplyShape(shape);
+    game.ResetBoard();
+    const int g = game.GridSize;
+    TBoardView view(game);
+    view.resize(BoardSize(g, window, frame));
+    const int cw = view.CellWidth();
+    const int ch = view.CellHeight();
+    const TRectI slot = SmallGlyphRect(0, 0, 0, cw, ch, g);
+    const QFont font = view.SmallGlyphFont();
+    const QString cut = CutGlyphs(font, QSize(slot.Width(), slot.Height()), g, view.devicePixelRatioF());
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cells %1 x %2, slots %3 x %4, %5 pixels: %6 cut off")
+                                           .arg(cw)
+                                           .arg(ch)
+                                           .arg(slot.Width())
+                                           .arg(slot.Height())
+                                           .arg(QFontInfo(font).pixelSize())
+                                           .arg(cut)));
+    // Where the glyphs are meant to be read on the board (the floating panel stays
+    // hidden), they stay legible: capitals at least five pixels high.
+    if (SmallFontSize(ch) >= 6) QVERIFY(InkHeight(font, g >= 15 ? 14 : 8) >= 5);
+}
+
+void GlyphTest::floatingPanelGlyphsAreNeverCut() {
+    for (int shape = 0; shape < ShapeCount; ++shape) {
+        FakeHost host;
+        TGame game(host);
+        game.ApplyShape(shape);
+        game.ResetBoard();
+        QTemporaryDir dir;
+        QWidget main;
+        TForm2 panel(game, dir.path().toStdString() + "/", &main);
+        const QString cut = CutGlyphs(panel.PanelGlyphFont(), panel.GlyphSlot(0).size(), game.GridSize,
+                                      panel.devicePixelRatioF());
+        QVERIFY2(
+            cut.isEmpty(),
+            qPrintable(QStringLiteral("%1: %2 cut off").arg(QString::fromLatin1(Caption(shape))).arg(cut)));
+        QVERIFY(InkHeight(panel.PanelGlyphFont(), game.GridSize >= 15 ? 14 : 8) >= 5);
+    }
+}
+
+QTEST_MAIN(GlyphTest)
+#include "GlyphTest.moc"
