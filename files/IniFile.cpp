@@ -4,6 +4,7 @@
 #include "FileError.h"
 #include "FileIo.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <limits>
@@ -51,13 +52,42 @@ int HexDigit(char c) {
 
 } // namespace
 
+TIniFile::TLine TIniFile::NewLine(std::string_view text, std::string_view ending) {
+    TLine line;
+    line.Begin = text_.size();
+    line.Length = text.size();
+    line.Ending = ending;
+    text_.append(text);
+    const std::string_view view = LineText(line);
+    std::string_view name;
+    if (const auto header = HeaderName(view)) {
+        line.Header = true;
+        name = *header;
+    } else if (const auto equals = view.find('='); equals != std::string_view::npos) {
+        line.HasKey = true;
+        name = Trim(view.substr(0, equals));
+    }
+    line.NameBegin = static_cast<std::size_t>(name.data() - view.data());
+    line.NameLength = name.size();
+    return line;
+}
+
+std::string_view TIniFile::LineText(const TLine& line) const {
+    return std::string_view(text_).substr(line.Begin, line.Length);
+}
+
+std::string_view TIniFile::LineName(const TLine& line) const {
+    return LineText(line).substr(line.NameBegin, line.NameLength);
+}
+
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
     if (!FileExists(fileName_)) return;
     try {
         SetText(ReadFileBytes(fileName_));
-    } catch (const TFileError&) {
+    } catch (const TFileError& error) {
         // Reads fall back to the defaults, as with a missing file.
         unreadable_ = true;
+        readError_ = error.Error();
     }
 }
 
@@ -69,59 +99,60 @@ TIniFile TIniFile::FromText(std::string_view text) {
 
 void TIniFile::SetText(std::string_view text) {
     lines_.clear();
+    text_.clear();
+    text_.reserve(text.size());
+    lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     bool endingSeen = false;
     while (!text.empty()) {
         const auto newline = text.find('\n');
-        TLine line;
         if (newline == std::string_view::npos) {
-            line.Text = text;
-            text = {};
-        } else {
-            const bool crlf = newline > 0 && text[newline - 1] == '\r';
-            line.Text = text.substr(0, crlf ? newline - 1 : newline);
-            line.Ending = crlf ? "\r\n" : "\n";
-            text.remove_prefix(newline + 1);
-            // New lines follow the file's own convention.
-            if (!endingSeen) {
-                newline_ = line.Ending;
-                endingSeen = true;
-            }
+            lines_.push_back(NewLine(text, {}));
+            break;
         }
-        lines_.push_back(std::move(line));
+        const bool crlf = newline > 0 && text[newline - 1] == '\r';
+        lines_.push_back(NewLine(text.substr(0, crlf ? newline - 1 : newline), crlf ? "\r\n" : "\n"));
+        text.remove_prefix(newline + 1);
+        // New lines follow the file's own convention.
+        if (!endingSeen) {
+            newline_ = lines_.back().Ending;
+            endingSeen = true;
+        }
     }
 }
 
 std::string TIniFile::Text() const {
     std::string text;
+    text.reserve(text_.size() + 2 * lines_.size());
     for (const TLine& line : lines_) {
-        text += line.Text;
+        text += LineText(line);
         text += line.Ending;
     }
     return text;
 }
 
 int TIniFile::FindSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = HeaderName(lines_[i].Text);
-        if (name && SameName(*name, Trim(section))) return static_cast<int>(i);
-    }
+    const std::string_view wanted = Trim(section);
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].Header && lines_[i].NameLength == wanted.size() &&
+            SameName(LineName(lines_[i]), wanted))
+            return static_cast<int>(i);
     return -1;
 }
 
 int TIniFile::SectionEnd(int header) const {
     int i = header + 1;
-    while (i < static_cast<int>(lines_.size()) && !HeaderName(lines_[i].Text))
+    while (i < static_cast<int>(lines_.size()) && !lines_[i].Header)
         ++i;
     return i;
 }
 
 int TIniFile::FindKey(int header, std::string_view key) const {
     const int end = SectionEnd(header);
-    for (int i = header + 1; i < end; ++i) {
-        const std::string_view text = lines_[i].Text;
-        const auto equals = text.find('=');
-        if (equals != std::string_view::npos && SameName(Trim(text.substr(0, equals)), Trim(key))) return i;
-    }
+    const std::string_view wanted = Trim(key);
+    for (int i = header + 1; i < end; ++i)
+        if (lines_[i].HasKey && lines_[i].NameLength == wanted.size() &&
+            SameName(LineName(lines_[i]), wanted))
+            return i;
     return -1;
 }
 
@@ -130,7 +161,7 @@ std::optional<std::string> TIniFile::ReadValue(std::string_view section, std::st
     if (header < 0) return std::nullopt;
     const int line = FindKey(header, key);
     if (line < 0) return std::nullopt;
-    const std::string_view text = lines_[line].Text;
+    const std::string_view text = LineText(lines_[line]);
     std::string_view value = Trim(text.substr(text.find('=') + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
@@ -190,22 +221,22 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     if (header >= 0) {
         const int line = FindKey(header, key);
         if (line >= 0) {
-            lines_[line].Text = std::move(text);
+            lines_[line] = NewLine(text, lines_[line].Ending);
             return;
         }
         // After the section's last non-blank line, so blank lines before the next section stay there.
         int after = SectionEnd(header) - 1;
-        while (after > header && Trim(lines_[after].Text).empty())
+        while (after > header && Trim(LineText(lines_[after])).empty())
             --after;
         if (lines_[after].Ending.empty()) lines_[after].Ending = newline_;
-        lines_.insert(lines_.begin() + after + 1, TLine{std::move(text), newline_});
+        lines_.insert(lines_.begin() + after + 1, NewLine(text, newline_));
         return;
     }
     if (!lines_.empty() && lines_.back().Ending.empty()) lines_.back().Ending = newline_;
     std::string heading(1, '[');
     heading.append(section).push_back(']');
-    lines_.push_back(TLine{std::move(heading), newline_});
-    lines_.push_back(TLine{std::move(text), newline_});
+    lines_.push_back(NewLine(heading, newline_));
+    lines_.push_back(NewLine(text, newline_));
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -217,11 +248,11 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 }
 
 void TIniFile::UpdateFile() const {
-    if (unreadable_) throw IniWriteError(fileName_);
+    if (unreadable_) throw IniWriteError(fileName_, readError_);
     try {
         WriteFileAtomically(fileName_, Text());
-    } catch (const TFileError&) {
-        throw IniWriteError(fileName_);
+    } catch (const TFileError& error) {
+        throw IniWriteError(fileName_, error.Error());
     }
 }
 

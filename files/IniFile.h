@@ -40,19 +40,32 @@ public:
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
     // Writes the whole text to FileName() at once, creating the file if needed.
-    // Throws TFileError "In %s kann nicht geschrieben werden". A file that exists but
-    // could not be read is not overwritten, so its lines are not lost.
+    // Throws TFileError "In %s kann nicht geschrieben werden. %s" (the system's reason).
+    // A file that exists but could not be read is not overwritten, so its lines are not lost.
     void UpdateFile() const;
 
     // The integer syntax of ReadInteger; nullopt for anything else.
     static std::optional<std::int32_t> ParseInteger(std::string_view text);
 
 private:
+    // One line, as a part of text_, so that a file of many lines costs few allocations.
     struct TLine {
-        std::string Text;
-        std::string Ending; // "\n", "\r\n" or empty for a last line without one
+        std::size_t Begin = 0;
+        std::size_t Length = 0;
+        std::string_view Ending; // "\n", "\r\n" or empty for a last line without one (literals)
+        // What the line is, found once when it is made: every lookup passes over every line.
+        bool Header = false; // "[name]"
+        bool HasKey = false; // "key=value"
+        // The section name of a header or the key of a "key=value" line, without blanks,
+        // from the line's start.
+        std::size_t NameBegin = 0;
+        std::size_t NameLength = 0;
     };
 
+    // Appends text to text_ and returns it as a line.
+    TLine NewLine(std::string_view text, std::string_view ending);
+    std::string_view LineText(const TLine& line) const;
+    std::string_view LineName(const TLine& line) const;
     void SetText(std::string_view text);
     // Index of the section's header line, or -1.
     int FindSection(std::string_view section) const;
@@ -61,9 +74,12 @@ private:
     int FindKey(int header, std::string_view key) const;
 
     std::vector<TLine> lines_;
+    // The text of every line; a line that changes gets its new text appended.
+    std::string text_;
     std::string fileName_;
-    std::string newline_ = "\n";
+    std::string_view newline_ = "\n";
     bool unreadable_ = false;
+    int readError_ = 0; // why the file could not be read
 };
 
 } // namespace sudoku

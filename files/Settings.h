@@ -33,7 +33,7 @@ struct TSettings {
     void Read(const TIniFile& ini);
 
     // Writes the twelve keys in their fixed order; every other line of the file stays.
-    // Throws TFileError "In %s kann nicht geschrieben werden"; then nothing is written.
+    // Throws TFileError "In %s kann nicht geschrieben werden. %s"; then nothing is written.
     void Write(const std::string& fileName) const;
     // Sets the twelve keys without writing the file.
     void Write(TIniFile& ini) const;

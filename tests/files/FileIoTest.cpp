@@ -1,4 +1,6 @@
-// A write that fails half-way must leave the previous file as it was, for all three files.
+// Saving: a write that fails half-way or is killed leaves the previous file as it was and
+// says which file and why; temporary files follow one pattern and are cleaned up; modes
+// and symbolic links survive a save.
 #include "FileIo.h"
 #include "FileError.h"
 #include "HighscoreFile.h"
@@ -8,9 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <random>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace sudoku {
 namespace {
@@ -44,16 +55,19 @@ TEST_F(FileIoTest, FailedWriteKeepsThePreviousFile) {
     game.ResetBoard();
     THighscoreLists lists;
     lists[1] = {THighscore{1, 120, 39440.5, "Jürgen"}, THighscore{1, 300, 39441.5, "Anna"}};
+    const std::string full = "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden";
 
     const struct {
         const char* name;
         std::function<void(const std::string&)> write;
         std::string message;
     } cases[] = {
-        {"Default.sav", [&](const std::string& path) { SaveGame(game, path); }, "Stream-Schreibfehler"},
-        {"Score.lst", [&](const std::string& path) { WriteHighscores(path, lists); }, "Stream-Schreibfehler"},
+        {"Default.sav", [&](const std::string& path) { SaveGame(game, path); },
+         "Datei \"" + PathOf("Default.sav") + "\" kann nicht geschrieben werden. " + full},
+        {"Score.lst", [&](const std::string& path) { WriteHighscores(path, lists); },
+         "Datei \"" + PathOf("Score.lst") + "\" kann nicht geschrieben werden. " + full},
         {"Sudoku.ini", [](const std::string& path) { TSettings{}.Write(path); },
-         "In " + PathOf("Sudoku.ini") + " kann nicht geschrieben werden"},
+         "In " + PathOf("Sudoku.ini") + " kann nicht geschrieben werden. " + full},
     };
     const std::string old = "the last good file";
     for (const auto& c : cases) {
@@ -76,14 +90,194 @@ TEST_F(FileIoTest, FailedWriteKeepsThePreviousFile) {
     }
 }
 
-TEST_F(FileIoTest, WritesThroughASymbolicLink) {
-    const std::string target = PathOf("real.lst");
-    const std::string link = PathOf("Score.lst");
-    WriteBytes(target, "old");
-    std::filesystem::create_symlink(target, link);
-    WriteFileAtomically(link, "new");
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadBytes(target), "new");
+TEST_F(FileIoTest, SymbolicLinksStayLinksAndTheirTargetsAreWritten) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir_ / "real");
+    const struct {
+        const char* name;
+        std::function<void()> prepare; // makes Score.lst a link of some kind
+        std::string target;            // the file that must end up holding the bytes
+    } cases[] = {
+        {"to an existing file",
+         [&] {
+             WriteBytes(PathOf("real/a.lst"), "old");
+             fs::create_symlink(PathOf("real/a.lst"), PathOf("Score.lst"));
+         },
+         PathOf("real/a.lst")},
+        {"dangling, absolute", [&] { fs::create_symlink(PathOf("real/new.lst"), PathOf("Score.lst")); },
+         PathOf("real/new.lst")},
+        {"dangling, relative to the link's folder",
+         [&] { fs::create_symlink("real/rel.lst", PathOf("Score.lst")); }, PathOf("real/rel.lst")},
+        {"a chain of two, the last one dangling",
+         [&] {
+             fs::create_symlink("real/hop", PathOf("Score.lst"));
+             fs::create_symlink("end.lst", PathOf("real/hop"));
+         },
+         PathOf("real/end.lst")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        WriteFileAtomically(PathOf("Score.lst"), "new");
+        EXPECT_TRUE(fs::is_symlink(PathOf("Score.lst")));
+        EXPECT_EQ(ReadBytes(c.target), "new");
+        EXPECT_EQ(ReadBytes(PathOf("Score.lst")), "new");
+        fs::remove_all(dir_ / "real");
+        fs::remove(PathOf("Score.lst"));
+        fs::create_directory(dir_ / "real");
+    }
+}
+
+TEST_F(FileIoTest, LinkLoopIsReportedAndChangesNothing) {
+    std::filesystem::create_symlink("b", PathOf("a"));
+    std::filesystem::create_symlink("a", PathOf("b"));
+    try {
+        WriteFileAtomically(PathOf("a"), "new");
+        ADD_FAILURE() << "written";
+    } catch (const TFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Datei \"" + PathOf("a") +
+                                             "\" kann nicht erstellt werden. Zu viele Ebenen symbolischer "
+                                             "Verknüpfungen");
+    }
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(FileIoTest, ReplacedFileKeepsItsModeButStaysUsableByItsOwner) {
+    const struct {
+        mode_t before;
+        mode_t after;
+    } cases[] = {{0640, 0640}, {0600, 0600}, {0000, 0600}, {0444, 0644}, {0204, 0604}, {0755, 0755}};
+    const std::string path = PathOf("Default.sav");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        WriteBytes(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
+        WriteFileAtomically(path, "new");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+        EXPECT_EQ(ReadBytes(path), "new");
+    }
+    // A new file gets what the user's mask allows.
+    std::filesystem::remove(path);
+    const mode_t mask = ::umask(027);
+    WriteFileAtomically(path, "new");
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(FileIoTest, TempFilesFollowOnePattern) {
+    const struct {
+        const char* name;
+        bool temp;
+    } cases[] = {
+        {"Default.sav.sudoku-tmp-abC019", true},
+        {"Score.lst.sudoku-tmp-ZZZZZZ", true},
+        {"x.sudoku-tmp-000000", true},
+        {"Default.sav.sudoku-tmp-abc12", false},
+        {"Default.sav.sudoku-tmp-abc1234", false},
+        {"Default.sav.sudoku-tmp-abc-12", false},
+        {".sudoku-tmp-abc123", false},
+        {"Default.sav.iTW40g", false},
+        {"Default.sav", false},
+        {"Default.sav.sudoku-tmp-abc123.bak", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsTempFileName(c.name), c.temp) << c.name;
+}
+
+TEST_F(FileIoTest, LeftoverCleanUpDeletesOnlyDeadTempFilesInTheFolder) {
+    namespace fs = std::filesystem;
+    WriteBytes(PathOf("Default.sav"), "good");
+    WriteBytes(PathOf("Default.sav.sudoku-tmp-abc123"), "cut");
+    WriteBytes(PathOf("Score.lst.sudoku-tmp-XyZ789"), "");
+    // Not of the pattern, or not a plain file directly in the folder: all stay.
+    WriteBytes(PathOf("Default.sav.iTW40g"), "someone else's");
+    WriteBytes(PathOf("Default.sav.sudoku-tmp-abc12"), "");
+    fs::create_directory(PathOf("Sub.sudoku-tmp-dir123"));
+    fs::create_directory(PathOf("sub"));
+    WriteBytes(PathOf("sub/Default.sav.sudoku-tmp-abc123"), "");
+    fs::create_symlink(PathOf("Default.sav"), PathOf("Link.sudoku-tmp-lnk123"));
+    // One that a running save still holds.
+    WriteBytes(PathOf("Sudoku.ini.sudoku-tmp-busy00"), "half");
+    const int busy = ::open(PathOf("Sudoku.ini.sudoku-tmp-busy00").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    EXPECT_EQ(RemoveLeftoverTempFiles(dir_.string()), 2);
+    ::close(busy);
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{"Default.sav", "Default.sav.iTW40g", "Default.sav.sudoku-tmp-abc12",
+                                        "Link.sudoku-tmp-lnk123", "Sub.sudoku-tmp-dir123",
+                                        "Sudoku.ini.sudoku-tmp-busy00", "sub"}));
+    EXPECT_TRUE(fs::exists(PathOf("sub/Default.sav.sudoku-tmp-abc123")));
+    EXPECT_EQ(ReadBytes(PathOf("Default.sav")), "good");
+    // Once the save holding it is gone, its file is a leftover too.
+    EXPECT_EQ(RemoveLeftoverTempFiles(dir_.string()), 1);
+    EXPECT_EQ(RemoveLeftoverTempFiles(PathOf("missing")), 0);
+}
+
+TEST_F(FileIoTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+    // Large enough that a save takes a while, so the kill lands inside it.
+    const std::string a(300000, 'a');
+    const std::string b(200000, 'b');
+    const std::string path = PathOf("Default.sav");
+    WriteBytes(path, a);
+    std::mt19937 random(20240915);
+    for (int run = 0; run < 30; ++run) {
+        SCOPED_TRACE(run);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                WriteFileAtomically(path, i % 2 == 0 ? b : a);
+        }
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<>(0, 20000)(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const std::string now = ReadBytes(path);
+        EXPECT_TRUE(now == a || now == b) << now.size() << " bytes";
+        RemoveLeftoverTempFiles(dir_.string());
+        EXPECT_EQ(Entries(), std::vector<std::string>{"Default.sav"});
+    }
+}
+
+TEST_F(FileIoTest, DamagedFileIsKeptAsBackup) {
+    const std::string path = PathOf("Default.sav");
+    WriteBytes(path, "damaged");
+    WriteBytes(path + ".bak", "older");
+    KeepAsBackup(path);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Default.sav.bak"});
+    EXPECT_EQ(ReadBytes(path + ".bak"), "damaged");
+    try {
+        KeepAsBackup(path);
+        ADD_FAILURE() << "renamed";
+    } catch (const TFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Datei \"" + path + "\" kann nicht in \"" + path +
+                                             ".bak\" umbenannt werden. Das System kann die angegebene "
+                                             "Datei nicht finden");
+    }
+}
+
+TEST(SystemReasonTest, CommonErrorsReadInGerman) {
+    const struct {
+        int error;
+        const char* text;
+    } cases[] = {
+        {ENOSPC, "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden"},
+        {EDQUOT, "Das Speicherkontingent des Benutzers auf dem Datenträger ist erschöpft"},
+        {EACCES, "Zugriff verweigert"},
+        {EROFS, "Der Datenträger ist schreibgeschützt"},
+        {EIO, "Die Anforderung konnte wegen eines E/A-Gerätefehlers nicht ausgeführt werden"},
+        {ENOENT, "Das System kann die angegebene Datei nicht finden"},
+        {12345, "Unbekannter Systemfehler 12345"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SystemReason(c.error), c.text) << c.error;
 }
 
 TEST_F(FileIoTest, ReadIsBounded) {

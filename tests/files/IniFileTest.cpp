@@ -129,7 +129,7 @@ TEST_F(IniFileDiskTest, UnwritableFileReportsTheIniError) {
         ini.UpdateFile();
         ADD_FAILURE() << "written";
     } catch (const TFileError& e) {
-        EXPECT_EQ(std::string(e.what()), "In " + path + " kann nicht geschrieben werden");
+        EXPECT_EQ(std::string(e.what()), "In " + path + " kann nicht geschrieben werden. Zugriff verweigert");
     }
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }

@@ -140,7 +140,10 @@ TEST_F(SettingsTest, WriteFailureNamesTheFile) {
         TSettings{}.Write(path);
         ADD_FAILURE() << "written";
     } catch (const TFileError& e) {
-        EXPECT_EQ(std::string(e.what()), "In " + path + " kann nicht geschrieben werden");
+        EXPECT_EQ(std::string(e.what()),
+                  "In " + path +
+                      " kann nicht geschrieben werden. Das System kann den angegebenen Pfad "
+                      "nicht finden");
     }
 }
 
