@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace sudoku {
 
 QString ErrorBoxText(const QString& message) {
@@ -11,8 +13,11 @@ QString ErrorBoxText(const QString& message) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), ErrorBoxText(message),
-                    QMessageBox::Ok, parent);
+    const QString text = ErrorBoxText(message);
+    // Also on the terminal, where a box closed too fast or behind another window can still be read.
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QApplication::applicationDisplayName()), qPrintable(text));
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 

@@ -247,6 +247,8 @@ void TForm1::FormCreate() {
     // 2.
     game_.CopySource = {-1, -1};
     game_.ValueActive = false;
+    // A save killed half-way leaves its temporary file behind; the files themselves are whole.
+    RemoveLeftoverTempFiles(appDir_);
     // 4. The settings of the last run.
     TSettings settings;
     settings.Read(appDir_ + "Sudoku.ini");
@@ -273,11 +275,25 @@ void TForm1::FormCreate() {
             LoadGame(game_, autosave);
             loaded = true;
         } catch (const TFileError& error) {
-            // A damaged automatic save must not keep the game from starting.
-            ShowErrorBox(this, ToQ(error.what()));
+            // A damaged automatic save must not keep the game from starting, nor be
+            // overwritten at exit: it moves aside first, perhaps someone can mend it.
+            ShowErrorBox(this, DamagedAutosaveText(ToQ(error.what()), autosave));
         }
     }
     if (!loaded) M_NewClick();
+}
+
+QString TForm1::DamagedAutosaveText(const QString& error, const std::string& autosave) {
+    QString text = ErrorBoxText(error) + QStringLiteral("\n\n");
+    try {
+        KeepAsBackup(autosave);
+        return text + QStringLiteral("Die Datei wurde als \"") + ToQ(autosave) +
+               QStringLiteral(".bak\" aufbewahrt; ein neues Spiel beginnt.");
+    } catch (const TFileError& renameError) {
+        keepAutosave_ = true;
+        return text + ErrorBoxText(ToQ(renameError.what())) +
+               QStringLiteral("\nSie wird beim Beenden nicht überschrieben; ein neues Spiel beginnt.");
+    }
 }
 
 void TForm1::AttachWindows(TInfo* info, TForm2* form2, TScore* score, TEingabe* eingabe, THelp* help) {
@@ -322,10 +338,13 @@ void TForm1::FormDestroy() {
     game_.StopClock();
     const std::string autosave = appDir_ + "Default.sav";
     try {
-        if (game_.Finished)
+        if (keepAutosave_) {
+            // The damaged file of the start could not be moved aside: it stays as it is.
+        } else if (game_.Finished) {
             std::remove(autosave.c_str());
-        else if (game_.GridSize > 0)
+        } else if (game_.GridSize > 0) {
             SaveGame(game_, autosave);
+        }
     } catch (const TFileError& error) {
         // The settings stay as they were in this run; the rest of the shutdown goes on.
         ShowErrorBox(nullptr, ToQ(error.what()));

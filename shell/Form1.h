@@ -134,6 +134,9 @@ private:
     void RememberNormalBounds();
     // Applies the saved bounds, moved onto the screen where they would reach off it.
     void PlaceOnScreen();
+    // The error box text for a "Default.sav" that failed to load, which is moved aside
+    // as "Default.sav.bak" or, when that fails, kept from being overwritten at exit.
+    QString DamagedAutosaveText(const QString& error, const std::string& autosave);
 
     TGame game_;
     std::string appDir_;
@@ -142,6 +145,7 @@ private:
     QRect placedBounds_;
     bool applyingBounds_ = false;
     bool settingsReadable_ = true;
+    bool keepAutosave_ = false;
     QPoint floatingPanelPos_{20, 20};
     QSet<int> pressedKeys_;
     QWidget* client_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "ErrorBox.h"
 #include "FileError.h"
+#include "FileIo.h"
 #include "ToolbarPictures.h"
 
 #include <QDate>
@@ -144,7 +145,8 @@ TScore::~TScore() {
     try {
         // A list that could not be read completely may still hold records nobody can reach
         // now; it moves aside as "Score.lst.bak" instead of being overwritten.
-        if (readFailed_) std::rename(fileName_.c_str(), (fileName_ + ".bak").c_str());
+        // When even that fails, the file stays as it is.
+        if (readFailed_) KeepAsBackup(fileName_);
         WriteHighscores(fileName_, HighscoreLists);
     } catch (const std::exception& error) {
         try {

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -43,8 +47,9 @@ std::int32_t TimeOf(const std::string& save) {
     return static_cast<std::int32_t>(t);
 }
 
-pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder,
-            const std::vector<std::string>& env) {
+// errors: where the program's error output goes; nowhere when empty.
+pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder, const std::vector<std::string>& env,
+            const fs::path& errors = {}) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
@@ -56,7 +61,7 @@ pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder,
         argv.push_back(nullptr);
         // Keep the test's output readable: the program's own chatter goes nowhere.
         std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
+        std::freopen(errors.empty() ? "/dev/null" : errors.c_str(), "w", stderr);
         execvp(argv[0], argv.data());
         _exit(127);
     }
@@ -125,10 +130,11 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    // Starts the game and waits until its main window (or the window named) is shown.
-    void Start() {
+    // Starts the game and waits until its main window (or an error box, which bears the
+    // same title) is shown. Its error output goes to errors, when given.
+    void Start(const fs::path& errors = {}) {
         game = Spawn({(folder / "sudoku").string()}, folder,
-                     {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LANG=de_DE.UTF-8"});
+                     {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LANG=de_DE.UTF-8"}, errors);
         ASSERT_TRUE(WaitForWindow("^Sudoku$"));
     }
 
@@ -293,6 +299,119 @@ INSTANTIATE_TEST_SUITE_P(Signals, GameSignalE2E, testing::Values(SIGTERM, SIGINT
                                                 : param.param == SIGINT ? "SIGINT"
                                                                         : "SIGHUP");
                          });
+
+// The error boxes of a run, one line each, as the program also writes them to its error output.
+std::vector<std::string> ErrorLines(const fs::path& log) {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFile(log));
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("Sudoku: ", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(GameE2E, DamagedSaveIsKeptAsideBeforeANewGameIsSaved) {
+    TNullHost host;
+    TGame saved(host);
+    saved.ApplyShape(1);
+    saved.ResetBoard();
+    SaveGame(saved, (folder / "Default.sav").string());
+    // Cut in the middle of the cells, as a full disk or a crash of another program leaves it.
+    const std::string cut = ReadFile(folder / "Default.sav").substr(0, 600);
+    std::ofstream(folder / "Default.sav", std::ios::binary | std::ios::trunc) << cut;
+    std::ofstream(folder / "Default.sav.bak", std::ios::binary) << "an older backup";
+    const fs::path log = folder.parent_path() / (folder.filename().string() + ".log");
+
+    // The error box comes up while the game starts; by then the file is already aside.
+    Start(log);
+    EXPECT_FALSE(fs::exists(folder / "Default.sav"));
+    EXPECT_EQ(ReadFile(folder / "Default.sav.bak"), cut);
+    Keys({"Return"});
+    // The box bears the main window's title: give it time to go before looking for the window.
+    std::this_thread::sleep_for(1000ms);
+    ASSERT_TRUE(WaitForWindow("^Sudoku$"));
+    Keys({"alt+s", "Up", "Return"});
+    ASSERT_TRUE(Ended());
+
+    EXPECT_EQ(ErrorLines(log), std::vector<std::string>{"Sudoku: Stream-Lesefehler."});
+    const std::string text = ReadFile(log);
+    EXPECT_NE(text.find("Die Datei wurde als \"" + (folder / "Default.sav.bak").string() +
+                        "\" aufbewahrt; ein neues Spiel beginnt."),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(ReadFile(folder / "Default.sav").size(), 1312u);
+    EXPECT_EQ(ReadFile(folder / "Default.sav.bak"), cut);
+    fs::remove(log);
+}
+
+TEST_F(GameE2E, FullDiskIsReportedOncePerFileAndKeepsEveryFile) {
+    // A small file system of its own that the test can fill; where none can be mounted
+    // (no privilege in this container), there is nothing to fill safely.
+    const std::uintmax_t program = fs::file_size(folder / "sudoku");
+    const std::string size = "size=" + std::to_string(program + 256 * 1024);
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) != 0)
+        GTEST_SKIP() << "no small tmpfs for a full disk: mount: " << std::strerror(errno);
+    struct Unmount {
+        fs::path path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{folder};
+    fs::copy_file(SUDOKU_EXE, folder / "sudoku");
+
+    TNullHost host;
+    TGame saved(host);
+    saved.ApplyShape(1);
+    saved.ResetBoard();
+    saved.PlayTime = 70;
+    SaveGame(saved, (folder / "Default.sav").string());
+    THighscoreLists lists;
+    lists[1] = {THighscore{1, 120, 39440.5, "Anna"}};
+    WriteHighscores((folder / "Score.lst").string(), lists);
+    WriteIni("[Sudoku]\nGameSize=1\n");
+    const std::string save = ReadFile(folder / "Default.sav");
+    const std::string scores = ReadFile(folder / "Score.lst");
+    {
+        // Everything that is left.
+        std::ofstream filler(folder / "Füller", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+            ;
+    }
+    const fs::path log = folder.parent_path() / (folder.filename().string() + ".log");
+
+    Start(log);
+    Keys({"alt+s", "Up", "Return"});
+    // One box per file that could not be written, each closed with Return.
+    int boxes = 0;
+    int status = -1;
+    bool ended = false;
+    while (!(ended = WaitFor(game, 1000ms, &status)) && boxes < 4 && WaitForWindow("^Sudoku$")) {
+        Keys({"Return"});
+        ++boxes;
+    }
+    if (!ended) ended = WaitFor(game, 15000ms, &status);
+    ASSERT_TRUE(ended);
+    game = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const std::string full = " kann nicht geschrieben werden. Auf dem Datenträger ist nicht genügend "
+                             "Speicherplatz vorhanden.";
+    // The settings are not written after the game could not be saved.
+    EXPECT_EQ(ErrorLines(log), (std::vector<std::string>{
+                                   "Sudoku: Datei \"" + (folder / "Score.lst").string() + "\"" + full,
+                                   "Sudoku: Datei \"" + (folder / "Default.sav").string() + "\"" + full,
+                               }));
+    EXPECT_EQ(boxes, 2);
+    // Nothing good was replaced, and no temporary file stayed behind.
+    EXPECT_EQ(ReadFile(folder / "Default.sav"), save);
+    EXPECT_EQ(ReadFile(folder / "Score.lst"), scores);
+    EXPECT_EQ(ReadFile(folder / "Sudoku.ini"), "[Sudoku]\nGameSize=1\n");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Default.sav", "Füller", "Score.lst", "Sudoku.ini", "sudoku"}));
+    fs::remove(log);
+}
 
 } // namespace
 } // namespace sudoku

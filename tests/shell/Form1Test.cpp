@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QMessageBox>
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void shutdownKeepsOrDeletesTheAutomaticSave();
     void startupContinuesTheSavedGame();
     void damagedAutomaticSaveStartsANewGame();
+    void damagedAutomaticSaveThatCannotMoveAsideStays();
+    void leftoversOfAKilledSaveAreRemovedAtStart();
     void settingsAreRestored();
     void startUpPositionOnASmallScreen();
 };
@@ -360,10 +363,13 @@ void Form1Test::startupContinuesTheSavedGame() {
             QCOMPARE(game.Cells[r][c].Value, saved.Cells[r][c].Value);
 }
 
-void Form1Test::damagedAutomaticSaveStartsANewGame() {
-    QTemporaryDir dir;
+namespace {
+
+// Starts the game in dir with the bytes of a damaged "Default.sav" and returns the text
+// of the error box shown while it starts.
+QString StartWithDamagedSave(const QTemporaryDir& dir, std::unique_ptr<TForm1>& form) {
     QFile bad(dir.path() + QStringLiteral("/Default.sav"));
-    QVERIFY(bad.open(QIODevice::WriteOnly));
+    if (!bad.open(QIODevice::WriteOnly)) return {};
     bad.write(QByteArray("\x01\x00\x00\x00\x00", 5));
     bad.close();
     QString text;
@@ -376,10 +382,64 @@ void Form1Test::damagedAutomaticSaveStartsANewGame() {
         }
     });
     poll->start(10);
-    auto form = StartIn(dir);
-    QCOMPARE(text, QStringLiteral("Stream-Lesefehler."));
+    form = StartIn(dir);
+    return text;
+}
+
+} // namespace
+
+void Form1Test::damagedAutomaticSaveStartsANewGame() {
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+    const QString text = StartWithDamagedSave(dir, form);
+    const QString autosave = dir.path() + QStringLiteral("/Default.sav");
+    QCOMPARE(text,
+             QStringLiteral("Stream-Lesefehler.\n\nDie Datei wurde als \"%1.bak\" aufbewahrt; ein neues "
+                            "Spiel beginnt.")
+                 .arg(autosave));
     QCOMPARE(form->Game().CountFilled(), 53);
     QVERIFY(form->Game().ClockRunning);
+    // Moved aside before anything could write over it, replacing an older backup.
+    QVERIFY(!QFile::exists(autosave));
+    QCOMPARE(ReadAll(autosave + ".bak"), QByteArray("\x01\x00\x00\x00\x00", 5));
+    form->FormDestroy();
+    QCOMPARE(ReadAll(autosave).size(), 1312);
+    QCOMPARE(ReadAll(autosave + ".bak"), QByteArray("\x01\x00\x00\x00\x00", 5));
+}
+
+void Form1Test::damagedAutomaticSaveThatCannotMoveAsideStays() {
+    QTemporaryDir dir;
+    const QString autosave = dir.path() + QStringLiteral("/Default.sav");
+    // A folder of the backup's name that holds something: nothing can be renamed onto it.
+    QVERIFY(QDir().mkpath(autosave + QStringLiteral(".bak/voll")));
+    std::unique_ptr<TForm1> form;
+    const QString text = StartWithDamagedSave(dir, form);
+    QCOMPARE(text,
+             QStringLiteral("Stream-Lesefehler.\n\nDatei \"%1\" kann nicht in \"%1.bak\" umbenannt "
+                            "werden. Zugriff verweigert.\nSie wird beim Beenden nicht überschrieben; ein "
+                            "neues Spiel beginnt.")
+                 .arg(autosave));
+    QCOMPARE(form->Game().CountFilled(), 53);
+    form->FormDestroy();
+    QCOMPARE(ReadAll(autosave), QByteArray("\x01\x00\x00\x00\x00", 5));
+    // The settings are written all the same.
+    QVERIFY(QFile::exists(dir.path() + QStringLiteral("/Sudoku.ini")));
+}
+
+void Form1Test::leftoversOfAKilledSaveAreRemovedAtStart() {
+    QTemporaryDir dir;
+    const QStringList leftovers{"Default.sav.sudoku-tmp-abc123", "Score.lst.sudoku-tmp-Q1w2e3",
+                                "Sudoku.ini.sudoku-tmp-000000"};
+    const QStringList others{"Default.sav.iTW40g", "Notizen.sudoku-tmp-1"};
+    for (const QString& name : leftovers + others) {
+        QFile f(dir.path() + QLatin1Char('/') + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    auto form = StartIn(dir);
+    for (const QString& name : leftovers)
+        QVERIFY2(!QFile::exists(dir.path() + QLatin1Char('/') + name), qPrintable(name));
+    for (const QString& name : others)
+        QVERIFY2(QFile::exists(dir.path() + QLatin1Char('/') + name), qPrintable(name));
 }
 
 void Form1Test::settingsAreRestored() {

@@ -6,6 +6,7 @@
 #include "ModalTools.h"
 #include "ToolbarPictures.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void readAtCreation();
     void damagedFileKeepsGoodRecords_data();
     void damagedFileKeepsGoodRecords();
+    void damagedFileThatCannotMoveAsideStays();
     void unwritableFileIsReported();
     void layout_data();
     void layout();
@@ -466,6 +468,26 @@ void ScoreTest::damagedFileKeepsGoodRecords() {
     QCOMPARE(ReadBytes(folder.ScoreFile()), HighscoreBytes(expected));
     // What could not be read stays, untouched, beside the new list.
     QCOMPARE(ReadBytes(folder.ScoreFile() + ".bak"), damaged);
+}
+
+void ScoreTest::damagedFileThatCannotMoveAsideStays() {
+    AppFolder folder;
+    const std::string damaged = HighscoreBytes(SampleLists()) + "\x01";
+    WriteBytes(folder.ScoreFile(), damaged);
+    // A folder of the backup's name that holds something: nothing can be renamed onto it.
+    const std::string backup = folder.ScoreFile() + ".bak";
+    QVERIFY(QDir().mkpath(QString::fromStdString(backup + "/voll")));
+    ErrorBoxCatcher errors;
+    {
+        TScore score(folder.Path(), nullptr);
+        score.AddEntry({2, 10, ChristmasEve, "Neu"});
+    }
+    QCOMPARE(errors.Texts.size(), 2);
+    QCOMPARE(errors.Texts[1],
+             QStringLiteral("Datei \"%1\" kann nicht in \"%2\" umbenannt werden. "
+                            "Zugriff verweigert.")
+                 .arg(QString::fromStdString(folder.ScoreFile()), QString::fromStdString(backup)));
+    QCOMPARE(ReadBytes(folder.ScoreFile()), damaged);
 }
 
 void ScoreTest::unwritableFileIsReported() {
