@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLocale>
@@ -374,14 +375,16 @@ void TForm1::FormDestroy() {
 // ---- Window bounds ----
 
 void TForm1::PlaceOnScreen() {
-    const QRect wanted(savedBounds_.x(), savedBounds_.y(), std::max(savedBounds_.width(), MinimumWindowSize.width()),
+    const QRect wanted(savedBounds_.x(), savedBounds_.y(),
+                       std::max(savedBounds_.width(), MinimumWindowSize.width()),
                        std::max(savedBounds_.height(), MinimumWindowSize.height()));
     QScreen* screen = QGuiApplication::screenAt(wanted.center());
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     // The frame is not known before the window is shown; a usual title bar and border.
     const QMargins frame(4, 30, 4, 4);
-    const QRect placed =
-        screen == nullptr ? wanted : FitOntoScreen(wanted, frame, screen->availableGeometry(), MinimumWindowSize);
+    const QRect placed = screen == nullptr
+                             ? wanted
+                             : FitOntoScreen(wanted, frame, screen->availableGeometry(), MinimumWindowSize);
     applyingBounds_ = true;
     setGeometry(placed);
     applyingBounds_ = false;
@@ -642,7 +645,14 @@ void TForm1::SetProgress(int position) {
 }
 
 void TForm1::ProcessPendingEvents() {
+    // The generator asks before every attempt, tens of thousands of times for a large
+    // board, and a pass through the event loop costs microseconds even when nothing
+    // waits. Nothing that arrives is held back longer than a fifth of a millisecond,
+    // below the timers' own resolution and far below what a player could notice.
+    static QElapsedTimer sinceLastPass;
+    if (sinceLastPass.isValid() && sinceLastPass.nsecsElapsed() < 200'000) return;
     QCoreApplication::processEvents();
+    sinceLastPass.start();
 }
 
 void TForm1::PlayErrorSound() {

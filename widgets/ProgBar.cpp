@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sudoku {
 
@@ -69,8 +70,20 @@ void TProgBar::SetSmooth(bool value) {
 
 void TProgBar::SetPosition(int value) {
     if (m_position == value) return;
+    const int before = BarExtent(m_position);
     m_position = value;
-    repaint();
+    // A generation moves the bar by one cell hundreds of times a second; most of those
+    // steps end on the same pixel, and a repaint would only draw the same picture again.
+    if (BarExtent(value) != before) repaint();
+}
+
+int TProgBar::BarExtent(int position) const {
+    if (m_max == 0 || position == 0) return std::numeric_limits<int>::min();
+    const int k = BarInset();
+    if (m_orientation == pbHorizontal)
+        return position == m_max ? width() - k : RoundEven(double(width() - k) / m_max * position);
+    const int bottom = height() - k;
+    return position == m_max ? k : bottom - RoundEven(double(height() - k) / m_max * position);
 }
 
 void TProgBar::changeEvent(QEvent* event) {
@@ -124,7 +137,7 @@ void TProgBar::DrawFrame(QPainter& canvas, int l, int t, int r, int b, TProgBarB
 void TProgBar::DrawHorizontalBar(QPainter& canvas) const {
     const int k = BarInset();
     const int w = width(), h = height();
-    const int end = m_position == m_max ? w - k : RoundEven(double(w - k) / m_max * m_position);
+    const int end = BarExtent(m_position);
     if (m_smooth) {
         FillLTRB(canvas, k, k, end, h - k, m_barColor);
         DrawFrame(canvas, k - 1, k - 1, end, h - k, m_barStyle);
@@ -153,7 +166,7 @@ void TProgBar::DrawVerticalBar(QPainter& canvas) const {
     const int k = BarInset();
     const int w = width(), h = height();
     const int bottom = h - k;
-    const int top = m_position == m_max ? k : bottom - RoundEven(double(h - k) / m_max * m_position);
+    const int top = BarExtent(m_position);
     if (m_smooth) {
         FillLTRB(canvas, k, top, w - k, bottom, m_barColor);
         DrawFrame(canvas, k - 1, top - 1, w - k, bottom, m_barStyle);

@@ -49,7 +49,7 @@ public:
     void SetmitOffset(bool value);
     void SetOrientation(TBarOrientation value);
     // Repaints before returning, so the bar moves even while a long task keeps the event
-    // loop busy.
+    // loop busy; a new position that ends the bar on the same pixel draws nothing new.
     void SetPosition(int value);
     void SetSmooth(bool value);
 
@@ -70,6 +70,9 @@ private:
     void DrawHorizontalBar(QPainter& canvas) const;
     void DrawVerticalBar(QPainter& canvas) const;
     template <typename T> void Store(T& field, T value);
+    // Where the bar ends for a position: the end x of a horizontal bar, the top y of a
+    // vertical one; the lowest int when no bar is drawn. Equal extents draw equal pixels.
+    int BarExtent(int position) const;
 
     QColor m_barColor;
     TProgBarBorderStyle m_barStyle = sbsNone;

@@ -184,6 +184,36 @@ private Q_SLOTS:
         QTRY_COMPARE(bar.Paints, 2);
     }
 
+    // The game's bar (100 wide, smooth, Max 625): a step from 300 to 301 ends on the same
+    // pixel (Round(98 / 625 x 300) = Round(98 / 625 x 301) = 47) and draws nothing new;
+    // the step to 304 (end 48) repaints at once, and so does the full bar.
+    void positionRepaintsOnlyWhenThePixelsChange() {
+        CountingBar bar;
+        bar.resize(100, 15);
+        bar.SetSmooth(true);
+        bar.SetBorderStyle(TProgBar::sbsSingle);
+        bar.SetMax(625);
+        bar.SetPosition(300);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QCoreApplication::processEvents();
+        const QImage before = Render(bar);
+        bar.Paints = 0;
+        bar.SetPosition(301);
+        QCOMPARE(bar.Paints, 0);
+        QCOMPARE(bar.Position(), 301);
+        QCOMPARE(Render(bar), before);
+        bar.Paints = 0;
+        bar.SetPosition(304);
+        QCOMPARE(bar.Paints, 1);
+        QVERIFY(Render(bar) != before);
+        bar.Paints = 0;
+        bar.SetPosition(625);
+        QCOMPARE(bar.Paints, 1);
+        bar.SetPosition(0);
+        QCOMPARE(bar.Paints, 2);
+    }
+
     void followsTheParentColour() {
         BarOnParent f(60, 13);
         QPalette palette = f.parent.palette();
