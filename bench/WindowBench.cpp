@@ -1,0 +1,305 @@
+// The window benchmark: start-up to the first painted window and resident memory of the
+// game against a bare main window, full repaints of the board, one cell change, new
+// games through the window against headless generation of the same seeds, and the help
+// window. Prints one Markdown table; run it on a display (bench/run.sh uses Xvfb).
+#include "BoardGeometry.h"
+#include "BoardView.h"
+#include "Form1.h"
+#include "Game.h"
+#include "GameHost.h"
+#include "ProgBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace sudoku;
+
+namespace {
+
+double NowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+struct TStats {
+    double Median = 0, Low = 0, High = 0; // median, 10th and 90th percentile
+};
+
+TStats Summarize(std::vector<double> v) {
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end());
+    auto at = [&v](double q) {
+        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+    };
+    return {at(0.5), at(0.1), at(0.9)};
+}
+
+QString Format(const TStats& s, const char* unit, int decimals = 2) {
+    return QStringLiteral("%1 %4 (%2–%3)")
+        .arg(s.Median, 0, 'f', decimals)
+        .arg(s.Low, 0, 'f', decimals)
+        .arg(s.High, 0, 'f', decimals)
+        .arg(QString::fromUtf8(unit));
+}
+
+void Row(const QString& what, const QString& figure, const QString& note = QString()) {
+    std::printf("| %s | %s | %s |\n", what.toUtf8().constData(), figure.toUtf8().constData(),
+                note.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// ---- Start-up ----
+
+struct TStart {
+    double Ms = -1;
+    double RssMiB = -1;
+};
+
+TStart StartOnce(const QString& program, const QString& folder, const QString& hook) {
+    const QString out = folder + QStringLiteral("/first-paint.txt");
+    QFile::remove(out);
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), hook);
+    env.insert(QStringLiteral("SUDOKU_BENCH_OUT"), out);
+    env.insert(QStringLiteral("SUDOKU_BENCH_T0"), QString::number(NowNs(), 'f', 0));
+    process.setProcessEnvironment(env);
+    process.start(program, {});
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    QFile file(out);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
+    return {fields.value(0).toDouble(), fields.value(1).toDouble() / 1024.0};
+}
+
+void StartUp(int runs) {
+    const QString bin = QStringLiteral(SUDOKU_GAME);
+    QTemporaryDir dir;
+    // The game keeps its files beside itself: a copy in a folder of its own starts as on a
+    // first run every time (the hook ends it before it writes anything).
+    const QString game = dir.path() + QStringLiteral("/sudoku");
+    QFile::copy(bin, game);
+    QFile(game).setPermissions(QFile(bin).permissions());
+    std::vector<double> gameMs, bareMs, gameRss, bareRss, ratioMs, ratioRss;
+    for (int i = 0; i < runs; ++i) {
+        // Alternating, and each pair in turn order, so drift hurts both alike.
+        TStart g, b;
+        if (i % 2 == 0) {
+            g = StartOnce(game, dir.path(), QStringLiteral(SUDOKU_HOOK));
+            b = StartOnce(QStringLiteral(SUDOKU_BARE), dir.path(), QStringLiteral(SUDOKU_HOOK));
+        } else {
+            b = StartOnce(QStringLiteral(SUDOKU_BARE), dir.path(), QStringLiteral(SUDOKU_HOOK));
+            g = StartOnce(game, dir.path(), QStringLiteral(SUDOKU_HOOK));
+        }
+        if (g.Ms < 0 || b.Ms < 0) continue;
+        gameMs.push_back(g.Ms);
+        bareMs.push_back(b.Ms);
+        gameRss.push_back(g.RssMiB);
+        bareRss.push_back(b.RssMiB);
+        ratioMs.push_back(g.Ms / b.Ms);
+        ratioRss.push_back(g.RssMiB / b.RssMiB);
+    }
+    if (gameMs.empty()) {
+        Row(QStringLiteral("start-up"), QStringLiteral("not measured"),
+            QStringLiteral("the hook did not report"));
+        return;
+    }
+    const QString n = QStringLiteral("%1 alternating runs").arg(gameMs.size());
+    Row(QStringLiteral("start-up to first paint, game"), Format(Summarize(gameMs), "ms", 1), n);
+    Row(QStringLiteral("start-up to first paint, bare window"), Format(Summarize(bareMs), "ms", 1), n);
+    Row(QStringLiteral("start-up, game ÷ bare (same pair)"), Format(Summarize(ratioMs), "×"),
+        QStringLiteral("target ≤ 1.3"));
+    Row(QStringLiteral("resident memory at first paint, game"), Format(Summarize(gameRss), "MiB", 1), n);
+    Row(QStringLiteral("resident memory at first paint, bare window"), Format(Summarize(bareRss), "MiB", 1),
+        n);
+    Row(QStringLiteral("resident memory, game ÷ bare (same pair)"), Format(Summarize(ratioRss), "×"),
+        QStringLiteral("target ≤ 1.5"));
+}
+
+// ---- Board drawing ----
+
+std::vector<double> TimeMs(int runs, const std::function<void()>& what) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        const double t = NowNs();
+        what();
+        ms.push_back((NowNs() - t) / 1e6);
+    }
+    return ms;
+}
+
+void Repaint(int runs) {
+    struct TCase {
+        const char* Name;
+        int Shape;
+        QSize Window;
+        bool Candidates;
+    };
+    const TCase cases[] = {{"25 × 25 with candidates at 1920 × 1080", 7, {1920, 1080}, true},
+                           {"9 × 9 at the design size 462 × 455", 1, {462, 455}, false}};
+    for (const TCase& c : cases) {
+        TNullHost host;
+        TGame game(host);
+        game.ApplyShape(c.Shape);
+        game.GameMode = 1;
+        game.Seed = 2026;
+        game.M_NewClick(c.Shape, 1);
+        game.ShowPossibilities = c.Candidates;
+        const int g = game.GridSize;
+        const TBoardLayout l = LayoutBoard(g, c.Window.width() - 8, c.Window.height() - 51, 24, 32, 19);
+        TBoardView view(game);
+        view.setGeometry(0, 0, l.Bounds.Width(), l.Bounds.Height());
+        view.show();
+        QApplication::processEvents();
+        const QString cells = QStringLiteral("cells %1 × %2").arg(l.CellWidth).arg(l.CellHeight);
+
+        view.SetGlyphCacheEnabled(false);
+        Row(QStringLiteral("full repaint %1, direct text").arg(QString::fromUtf8(c.Name)),
+            Format(Summarize(TimeMs(runs, [&] { view.PBPaintBuffer(); })), "ms", 3), cells);
+        view.SetGlyphCacheEnabled(true);
+        view.PBPaintBuffer();
+        Row(QStringLiteral("full repaint %1, drawing").arg(QString::fromUtf8(c.Name)),
+            Format(Summarize(TimeMs(runs, [&] { view.PBPaintBuffer(); })), "ms", 3),
+            c.Shape == 7 ? QStringLiteral("target ≤ 3 ms") : cells);
+        Row(QStringLiteral("full repaint %1, on screen").arg(QString::fromUtf8(c.Name)),
+            Format(Summarize(TimeMs(runs, [&] { view.repaint(); })), "ms", 3),
+            QStringLiteral("paint event and flush to the display"));
+
+        // One cell change: a number in and out of an empty cell, with the candidates
+        // recomputed, as EnterNumber does, then the whole board drawn again.
+        int row = 0, column = 0;
+        for (int r = 0; r < g; ++r)
+            for (int k = 0; k < g; ++k)
+                if (game.Cells[r][k].Value == -1 && game.Cells[r][k].Candidates.Bits() != 0)
+                    row = r, column = k;
+        TCell& cell = game.Cells[row][column];
+        const int number = __builtin_ctz(cell.Candidates.Bits()) + 1;
+        bool set = false;
+        std::vector<double> change;
+        for (int i = 0; i < runs; ++i) {
+            set = !set;
+            cell.Value = set ? number : -1;
+            std::int32_t status = 0;
+            game.UpdateCandidates(status);
+            const double t = NowNs();
+            view.PBPaintBuffer();
+            change.push_back((NowNs() - t) / 1e6);
+        }
+        Row(QStringLiteral("one cell change %1, drawing").arg(QString::fromUtf8(c.Name)),
+            Format(Summarize(change), "ms", 3), c.Shape == 7 ? QStringLiteral("target ≤ 3 ms") : QString());
+    }
+}
+
+// ---- New games ----
+
+void NewGames(int seeds) {
+    QTemporaryDir dir;
+    TForm1 form(dir.path().toStdString() + "/");
+    form.ErrorSound = [] {};
+    form.resize(1920 - 8, 1080 - 51);
+    form.show();
+    QApplication::processEvents();
+    for (int shape : {1, 7}) {
+        const int g = Shapes[shape].BoxHeight * Shapes[shape].BoxWidth;
+        std::vector<double> window, headless, ratio;
+        double attempts = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            form.SizeItems[shape]->setChecked(true);
+            form.LevelItems[1]->setChecked(true);
+            form.Game().Seed = static_cast<std::uint64_t>(seed);
+            double t = NowNs();
+            form.M_NewClick();
+            const double w = (NowNs() - t) / 1e6;
+            attempts += static_cast<double>(form.Game().LastGeneratorStats.Attempts);
+            QApplication::processEvents();
+
+            TNullHost host;
+            TGame game(host);
+            game.Seed = static_cast<std::uint64_t>(seed);
+            t = NowNs();
+            game.M_NewClick(shape, 1);
+            const double h = (NowNs() - t) / 1e6;
+            window.push_back(w);
+            headless.push_back(h);
+            ratio.push_back(w / h);
+        }
+        const QString name =
+            QStringLiteral("%1 × %1 (\"%2\")")
+                .arg(g)
+                .arg(QString::fromUtf8(Shapes[shape].Caption.data(),
+                                       static_cast<qsizetype>(Shapes[shape].Caption.size())));
+        const QString n =
+            QStringLiteral("seeds 1–%1, %2 attempts on average").arg(seeds).arg(attempts / seeds, 0, 'f', 0);
+        Row(QStringLiteral("new game %1 through the window").arg(name), Format(Summarize(window), "ms"), n);
+        Row(QStringLiteral("new game %1 headless").arg(name), Format(Summarize(headless), "ms"), n);
+        Row(QStringLiteral("new game %1, window ÷ headless (same seed)").arg(name),
+            Format(Summarize(ratio), "×"), g == 25 ? QStringLiteral("target ≤ 3") : QString());
+    }
+    // What letting pending events run costs when none are waiting.
+    std::vector<double> idle;
+    for (int i = 0; i < 20000; ++i) {
+        const double t = NowNs();
+        form.ProcessPendingEvents();
+        idle.push_back((NowNs() - t) / 1e3);
+    }
+    Row(QStringLiteral("letting pending events run, none waiting"), Format(Summarize(idle), "µs", 3),
+        QStringLiteral("once before every attempt"));
+    // One step of the progress bar that moves it by a pixel: a repaint at once.
+    std::vector<double> step;
+    form.PBar->SetMax(100);
+    for (int i = 0; i < 200; ++i) {
+        const double t = NowNs();
+        form.PBar->SetPosition(i % 2 == 0 ? 10 : 20);
+        step.push_back((NowNs() - t) / 1e3);
+    }
+    Row(QStringLiteral("progress bar step that changes its pixels"), Format(Summarize(step), "µs", 1),
+        QStringLiteral("painted and shown before the setter returns"));
+    form.close();
+}
+
+// ---- Help ----
+
+void Help() {
+    const QString viewer =
+        QFileInfo(QStringLiteral(SUDOKU_GAME)).absolutePath() + QStringLiteral("/sudoku-help");
+    if (!QFileInfo::exists(viewer)) {
+        Row(QStringLiteral("help window, first page after the command"), QStringLiteral("not measured"),
+            QStringLiteral("no sudoku-help beside the game yet"));
+        return;
+    }
+    Row(QStringLiteral("help window, first page after the command"), QStringLiteral("not measured"),
+        QStringLiteral("the viewer reports no first page to this benchmark yet"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bool quick = args.contains(QStringLiteral("--quick"));
+    std::printf("| measurement | median (10th–90th percentile) | note |\n|---|---|---|\n");
+    if (!args.contains(QStringLiteral("--no-start"))) StartUp(quick ? 4 : 20);
+    if (!args.contains(QStringLiteral("--no-repaint"))) Repaint(quick ? 20 : 200);
+    NewGames(quick ? 5 : 30);
+    Help();
+    return 0;
+}
