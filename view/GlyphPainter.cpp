@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sudoku {
@@ -34,6 +35,25 @@ QImage RenderForFit(const QFont& font, QSize slot, int number, qreal ratio, int 
     if (clipped) p.setClipRect(rect);
     p.drawText(rect, TextFlags, GlyphText(number));
     return image;
+}
+
+// Whether the flat top of the "7" falls on one row of pixels rather than half on each of
+// two: centring the line in a slot can put the baseline on half a pixel, and at these
+// sizes a top bar smeared over two rows vanishes ("7" reads as "/", "E" as "F").
+bool TopIsCrisp(const QFont& font, QSize slot, qreal ratio) {
+    const int margin = 8 * (1 + QFontInfo(font).pixelSize() / 8);
+    const QImage image = RenderForFit(font, slot, 7, ratio, margin, false);
+    // The first row with any ink must hold at least two pixels of the bar at half strength.
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int any = 0, solid = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            any += qAlpha(line[x]) > 0;
+            solid += qAlpha(line[x]) >= 128;
+        }
+        if (any > 0) return solid >= 2;
+    }
+    return true;
 }
 
 } // namespace
@@ -73,13 +93,17 @@ QFont FitGlyphFont(const QFont& font, QSize slot, int count, qreal ratio) {
         QStringLiteral("|%1x%2|%3|%4").arg(slot.width()).arg(slot.height()).arg(count).arg(ratio);
     if (const auto it = known.constFind(key); it != known.constEnd()) return *it;
     QFont fitted = font;
-    if (!GlyphsFit(font, slot, count, ratio)) {
-        int pixels = static_cast<int>(std::ceil(QFontInfo(font).pixelSize())) - 1;
+    if (!GlyphsFit(font, slot, count, ratio) || !TopIsCrisp(font, slot, ratio)) {
+        // The largest size that fits with a crisp top; failing that, the largest that fits.
+        int fitting = 0;
+        int pixels = QFontInfo(font).pixelSize();
         for (; pixels > 1; --pixels) {
             fitted.setPixelSize(pixels);
-            if (GlyphsFit(fitted, slot, count, ratio)) break;
+            if (!GlyphsFit(fitted, slot, count, ratio)) continue;
+            if (fitting == 0) fitting = pixels;
+            if (TopIsCrisp(fitted, slot, ratio)) break;
         }
-        fitted.setPixelSize(std::max(pixels, 1));
+        fitted.setPixelSize(pixels > 1 ? pixels : std::max(fitting, 1));
     }
     if (known.size() > 256) known.clear();
     known.insert(key, fitted);

@@ -20,9 +20,10 @@ QFont GlyphFont(const QString& family, QFont::StyleHint hint, int pointSize, boo
 // inside the rectangle, so that the clipping never cuts anything off.
 bool GlyphsFit(const QFont& font, QSize slot, int count, qreal ratio);
 
-// The font itself when its glyphs fit the slot; otherwise the same face sized in whole
-// pixels, as large as still fits. The small faces stand in for a bitmap font that always
-// fitted its rows; a scalable face at the same point size would lose its tops.
+// The font itself when its glyphs fit the slot and the top of a "7" is sharp; otherwise
+// the same face sized in whole pixels, as large as still does both (or, if no size does,
+// as large as still fits). The small faces stand in for a bitmap font that always fitted
+// its rows; a scalable face at the same point size would lose or blur its tops.
 QFont FitGlyphFont(const QFont& font, QSize slot, int count, qreal ratio);
 
 } // namespace sudoku

@@ -109,6 +109,32 @@ int InkHeight(const QFont& font, int number) {
     return top < 0 ? 0 : bottom - top + 1;
 }
 
+// How many pixels of the first row of ink of a glyph, drawn centred in its slot, are at
+// least half covered: a flat top ("7", "E", "F") smeared over two rows has none.
+int SolidTopPixels(const QFont& font, QSize slot, int number, qreal ratio) {
+    QImage image(QSize(slot.width() + 64, slot.height() + 64) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRect(QPoint(32, 32), slot), Qt::AlignCenter | Qt::TextSingleLine,
+                   QString(QChar(GlyphOf(number))));
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        int any = 0, solid = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(image.pixel(x, y));
+            any += a > 0;
+            solid += a >= 128;
+        }
+        if (any > 0) return solid;
+    }
+    return 0;
+}
+
 QByteArray Caption(int shape) {
     return QByteArray(Shapes[shape].Caption.data(), static_cast<qsizetype>(Shapes[shape].Caption.size()));
 }
@@ -237,7 +263,13 @@ void GlyphTest::smallGlyphsAreNeverCut() {
                                            .arg(cut)));
     // Where the glyphs are meant to be read on the board (the floating panel stays
     // hidden), they stay legible: capitals at least five pixels high.
-    if (SmallFontSize(ch) >= 6) QVERIFY(InkHeight(font, g >= 15 ? 14 : 8) >= 5);
+    if (SmallFontSize(ch) >= 6) {
+        QVERIFY(InkHeight(font, g >= 15 ? 14 : 8) >= 5);
+        const qreal ratio = view.devicePixelRatioF();
+        const QSize size(slot.Width(), slot.Height());
+        QVERIFY2(SolidTopPixels(font, size, 7, ratio) >= 2, "the top of the 7 is blurred");
+        if (g >= 15) QVERIFY2(SolidTopPixels(font, size, 14, ratio) >= 2, "the top of the E is blurred");
+    }
 }
 
 void GlyphTest::floatingPanelGlyphsAreNeverCut() {
@@ -255,6 +287,8 @@ void GlyphTest::floatingPanelGlyphsAreNeverCut() {
             cut.isEmpty(),
             qPrintable(QStringLiteral("%1: %2 cut off").arg(QString::fromLatin1(Caption(shape))).arg(cut)));
         QVERIFY(InkHeight(panel.PanelGlyphFont(), game.GridSize >= 15 ? 14 : 8) >= 5);
+        QVERIFY(SolidTopPixels(panel.PanelGlyphFont(), panel.GlyphSlot(0).size(), 7,
+                               panel.devicePixelRatioF()) >= 2);
     }
 }
 
