@@ -1,5 +1,7 @@
 // The puzzle generator: given cells per shape and level, a valid grid, seeds, abort.
 #include "FakeHost.h"
+#include "oracle/LiteralCandidates.h"
+#include "oracle/LiteralGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,14 @@ void ExpectNoConflicts(const TGame& game) {
                 }
             }
         }
+}
+
+std::vector<int> Values(const TGame& game) {
+    std::vector<int> values;
+    for (const auto& row : game.Cells)
+        for (const TCell& cell : row)
+            values.push_back(cell.Value);
+    return values;
 }
 
 TEST(Generator, GivenCellsMatchTheTableForEveryShapeAndLevel) {
@@ -118,12 +128,53 @@ TEST(Generator, ShowsItsStatusWhileRunning) {
     EXPECT_GT(host.PendingEventRuns, 63);
 }
 
-std::vector<int> Values(const TGame& game) {
-    std::vector<int> values;
-    for (const auto& row : game.Cells)
-        for (const TCell& cell : row)
-            values.push_back(cell.Value);
-    return values;
+// The fast generator against the literal steps, both drawing from the same seed: the full
+// grid after step 4 and the final board, cell by cell, for every shape and level. The
+// "5 x 5" runs take the steps over the game's own candidate rule (the literal one would take
+// minutes there); the candidate tests hold that to the literal rule.
+TEST(Generator, EqualsTheLiteralStepsForEveryShapeAndLevel) {
+    FakeHost host;
+    int choicesInStep4 = 0;
+    for (int size = 0; size < ShapeCount; ++size) {
+        for (int mode = 0; mode < LevelCount; ++mode) {
+            SCOPED_TRACE(testing::Message() << "shape " << size << " level " << mode);
+            // Step 4 rarely has more than one candidate to choose from; seed 1446 gives a
+            // "5 x 5" grid where it does.
+            const std::uint64_t seed = size == 7 && mode == 0 ? 1446 : 500 + size * LevelCount + mode;
+            TGame fast(host);
+            fast.ApplyShape(size);
+            fast.GameMode = static_cast<std::uint8_t>(mode);
+            fast.Seed = seed;
+            std::vector<int> fastGrid;
+            fast.CandidatesAudit = [&](const TGame&, std::int32_t, const TGame& after, std::int32_t) {
+                if (after.Generating) fastGrid = Values(after);
+            };
+            fast.GeneratePuzzle();
+
+            TGame literal(host);
+            literal.ApplyShape(size);
+            literal.GameMode = static_cast<std::uint8_t>(mode);
+            oracle::TCandidateRule rule = oracle::LiteralUpdateCandidates;
+            if (literal.GridSize > 20)
+                rule = [](TGame& game, std::int32_t& status) { game.UpdateCandidates(status); };
+            const oracle::TLiteralRun run = oracle::LiteralGeneratePuzzle(literal, seed, rule);
+            const std::vector<int>& literalGrid = run.Grid;
+            choicesInStep4 += run.ChoicesInStep4;
+
+            ASSERT_EQ(fastGrid.size(), literalGrid.size());
+            const std::vector<int> fastBoard = Values(fast);
+            const std::vector<int> literalBoard = Values(literal);
+            const int g = fast.GridSize;
+            for (int i = 0; i < g * g; ++i) {
+                ASSERT_EQ(fastGrid[i], literalGrid[i]) << "full grid, cell " << i / g << "," << i % g;
+                ASSERT_EQ(fastBoard[i], literalBoard[i]) << "board, cell " << i / g << "," << i % g;
+                ASSERT_EQ(fast.Cells[i / g][i % g].Given, literal.Cells[i / g][i % g].Given)
+                    << "given, cell " << i / g << "," << i % g;
+            }
+        }
+    }
+    // Otherwise taking the largest candidate in step 4 would go unnoticed.
+    EXPECT_GT(choicesInStep4, 0);
 }
 
 TEST(Generator, SeedsRepeatAndDiffer) {

@@ -9,6 +9,7 @@
 #include "StatusBar.h"
 
 #include "FakeHost.h"
+#include "ModalTools.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,7 +49,12 @@ std::unique_ptr<TForm1> StartIn(const QTemporaryDir& dir) {
 
 class Form1Test : public QObject {
     Q_OBJECT
+    // Every test fails at once on a message box it does not expect.
+    std::unique_ptr<test::UnexpectedBoxGuard> boxGuard_;
+
 private Q_SLOTS:
+    void init() { boxGuard_ = std::make_unique<test::UnexpectedBoxGuard>(); }
+    void cleanup() { boxGuard_.reset(); }
     void firstRunInAnEmptyFolder();
     void toolbarAndMenuStayInStep_data();
     void toolbarAndMenuStayInStep();
@@ -60,6 +66,7 @@ private Q_SLOTS:
     void proposedSaveName_data();
     void proposedSaveName();
     void closingDuringGenerationIsRefused();
+    void minimizingStopsTheClock();
     void shutdownKeepsOrDeletesTheAutomaticSave();
     void startupContinuesTheSavedGame();
     void damagedAutomaticSaveStartsANewGame();
@@ -124,6 +131,8 @@ void Form1Test::toolbarAndMenuStayInStep() {
     QFETCH(int, mode);
     QTemporaryDir dir;
     auto form = StartIn(dir);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->TB_Click(tag);
     TGame& game = form->Game();
     QCOMPARE(game.GameSize, size);
@@ -138,7 +147,7 @@ void Form1Test::toolbarAndMenuStayInStep() {
         QCOMPARE(form->LevelButtons[i]->isChecked(), i == mode);
     }
     QVERIFY(form->TB->isEnabled());
-    QVERIFY(form->PB->isVisible() || !form->isVisible());
+    QVERIFY(form->PB->isVisible());
     // A menu item starts its game at once too, and the toolbar follows.
     form->SizeItems[6]->trigger();
     QCOMPARE(game.GridSize, 20);
@@ -240,10 +249,11 @@ void Form1Test::boardIsCentredBetweenTheBars() {
     const TBoardLayout expected = LayoutBoard(9, area->width(), area->height(), 0, 0, 0);
     QCOMPARE(form->PB->geometry(), QRect(expected.Bounds.Left, expected.Bounds.Top, expected.Bounds.Width(),
                                          expected.Bounds.Height()));
+    const QSize before = area->size();
     form->resize(700, 600);
-    QTest::qWait(50);
+    QTRY_VERIFY(area->size() != before);
     const TBoardLayout grown = LayoutBoard(9, area->width(), area->height(), 0, 0, 0);
-    QCOMPARE(form->PB->geometry().size(), QSize(grown.Bounds.Width(), grown.Bounds.Height()));
+    QTRY_COMPARE(form->PB->geometry().size(), QSize(grown.Bounds.Width(), grown.Bounds.Height()));
     QVERIFY(grown.CellWidth > expected.CellWidth);
 }
 
@@ -251,23 +261,14 @@ void Form1Test::defaultSavIsRefusedInTheGamesFolder() {
     QTemporaryDir dir;
     auto form = StartIn(dir);
     const QString folder = dir.path() + QLatin1Char('/');
-    QString text;
-    QTimer::singleShot(0, [&text] {
-        // The refusal is modal; answer it from inside its loop.
-        QTimer* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, &text] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text = box->text() + QLatin1Char('|') + box->windowTitle() + QLatin1Char('|') +
-                       box->buttons().value(0)->text();
-                box->done(0);
-                poll->deleteLater();
-            }
-        });
-        poll->start(10);
-    });
-    form->SaveUnder(folder + QStringLiteral("DEFAULT.SAV"));
-    QCOMPARE(text, QStringLiteral("Der Dateiname \"Default.sav\" darf nicht benutzt werden.\n\n"
-                                  "Das Spiel wird nicht gesichert!|Fehler|&Abbrechen"));
+    {
+        test::ErrorBoxCatcher boxes;
+        form->SaveUnder(folder + QStringLiteral("DEFAULT.SAV"));
+        QCOMPARE(boxes.Texts, QStringList{QStringLiteral("Der Dateiname \"Default.sav\" darf nicht benutzt werden.\n\n"
+                                                         "Das Spiel wird nicht gesichert!")});
+        QCOMPARE(boxes.Titles, QStringList{QStringLiteral("Fehler")});
+        QCOMPARE(boxes.Buttons, QStringList{QStringLiteral("&Abbrechen")});
+    }
     QVERIFY(!QFile::exists(folder + "DEFAULT.SAV"));
     QVERIFY(!QFile::exists(folder + "Default.sav"));
     // Anywhere else the name is fine, and so is any other name here.
@@ -311,6 +312,36 @@ void Form1Test::closingDuringGenerationIsRefused() {
     QVERIFY(form->isVisible());
     QVERIFY(!game.Generating);
     QVERIFY(form->close());
+}
+
+// The window's own wiring: minimizing stops the clock, restoring starts it again, unless
+// the game is over by then.
+void Form1Test::minimizingStopsTheClock() {
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    TGame& game = form->Game();
+    QVERIFY(game.ClockRunning);
+    form->showMinimized();
+    QTRY_VERIFY(!game.ClockRunning);
+    QVERIFY(!form->Timer1.isActive());
+    form->showNormal();
+    QTRY_VERIFY(game.ClockRunning);
+    QVERIFY(form->Timer1.isActive());
+
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            game.Cells[r][c].Value = (r * 3 + r / 3 + c) % 9 + 1;
+    game.UpdateCandidates();
+    QVERIFY(game.Finished);
+    form->showMinimized();
+    QTRY_VERIFY(!game.ClockRunning);
+    form->showNormal();
+    QTRY_VERIFY(!form->isMinimized());
+    QCoreApplication::processEvents();
+    QVERIFY(!game.ClockRunning);
+    QVERIFY(!form->Timer1.isActive());
 }
 
 void Form1Test::shutdownKeepsOrDeletesTheAutomaticSave() {
@@ -366,24 +397,15 @@ void Form1Test::startupContinuesTheSavedGame() {
 namespace {
 
 // Starts the game in dir with the bytes of a damaged "Default.sav" and returns the text
-// of the error box shown while it starts.
+// of the error boxes shown while it starts.
 QString StartWithDamagedSave(const QTemporaryDir& dir, std::unique_ptr<TForm1>& form) {
     QFile bad(dir.path() + QStringLiteral("/Default.sav"));
     if (!bad.open(QIODevice::WriteOnly)) return {};
     bad.write(QByteArray("\x01\x00\x00\x00\x00", 5));
     bad.close();
-    QString text;
-    QTimer* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, &text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->done(0);
-            poll->deleteLater();
-        }
-    });
-    poll->start(10);
+    test::ErrorBoxCatcher boxes;
     form = StartIn(dir);
-    return text;
+    return boxes.Texts.join(QLatin1Char('|'));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // look, frames, scaling, auto-size and the accelerator.
 #include "Label3D.h"
 #include "PixelTools.h"
-#include "SystemColors.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -42,6 +41,8 @@ class Label3DTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { UseFixedPalette(); }
+
     void initialValues() {
         TLabel3D label;
         QCOMPARE(label.size(), QSize(100, 20));
@@ -53,7 +54,7 @@ private Q_SLOTS:
         QVERIFY(label.ShowAccelChar());
         QVERIFY(!label.TextAntialiased());
         QCOMPARE(label.TextShadowColor(), QColor(128, 128, 128));
-        QCOMPARE(label.Color(), SystemColor(TSystemColor::BtnFace, label.palette()));
+        QCOMPARE(label.Color(), Fixed::Button);
         QCOMPARE(label.TextOutlineStyle()->LineWidth(), 1);
         QCOMPARE(label.TextOutlineStyle()->FillMode(), TOutlineStyle::fmOPAQUE);
         QCOMPARE(label.TextOutlineStyle()->FillColor(), QColor(Qt::white));
@@ -112,8 +113,8 @@ private Q_SLOTS:
         SetUp(label, caption);
         label.SetTextStyle(TLabel3D::taShadow);
         label.setEnabled(false);
-        const QColor light = SystemColor(TSystemColor::BtnHighlight, label.palette());
-        const QColor dark = SystemColor(TSystemColor::BtnShadow, label.palette());
+        const QColor light = Fixed::Light;
+        const QColor dark = Fixed::Dark;
         const QString diff = FirstDifference(Render(label), [&](int x, int y) -> QColor {
             if (text.Has(x, y)) return dark;
             if (text.HasShifted(x, y, 1, 1)) return light;
@@ -178,11 +179,10 @@ private Q_SLOTS:
     }
 
     void frames_data() {
-        const QPalette p = QApplication::palette();
-        const QColor light = SystemColor(TSystemColor::BtnHighlight, p);
-        const QColor dark = SystemColor(TSystemColor::BtnShadow, p);
-        const QColor light3d = SystemColor(TSystemColor::Light3D, p);
-        const QColor dark3d = SystemColor(TSystemColor::DkShadow3D, p);
+        const QColor light = Fixed::Light;
+        const QColor dark = Fixed::Dark;
+        const QColor light3d = Fixed::Midlight;
+        const QColor dark3d = Fixed::Shadow;
         QTest::addColumn<int>("style");
         QTest::addColumn<QColor>("outerTopLeft");
         QTest::addColumn<QColor>("innerTopLeft");

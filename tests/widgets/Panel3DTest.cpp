@@ -2,9 +2,10 @@
 // flags, and the repaints its text list triggers.
 #include "Panel3D.h"
 #include "PixelTools.h"
-#include "SystemColors.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 using namespace sudoku;
 using namespace sudoku::test;
@@ -39,6 +40,8 @@ class Panel3DTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { UseFixedPalette(); }
+
     void defaultPanel() {
         TPanel3D panel;
         QCOMPARE(panel.size(), QSize(185, 41));
@@ -54,8 +57,8 @@ private Q_SLOTS:
         QCOMPARE(panel.Text().Count(), 0);
 
         panel.SetColor(Face);
-        const QColor light = SystemColor(TSystemColor::BtnHighlight, panel.palette());
-        const QColor dark = SystemColor(TSystemColor::BtnShadow, panel.palette());
+        const QColor light = Fixed::Light;
+        const QColor dark = Fixed::Dark;
         const QString diff = FirstDifference(Render(panel), [&](int x, int y) {
             if (x == 184 || y == 40) return dark;
             if (x == 0 || y == 0) return light;
@@ -125,6 +128,38 @@ private Q_SLOTS:
         QCOMPARE(moved.topLeft() - base.topLeft(), QPoint(inset - 2, inset - 2));
     }
 
+    // Right-justified, a line ends at the right edge of the text area: its pixels are the
+    // left-justified line's, moved by the area's width less the line's advance (to within
+    // the fraction of a pixel the advance has). The default area runs from x = 2 to 182
+    // (181 pixels); 7 pixels of Abstand take 7 from each side.
+    void rightJustifiedText_data() {
+        QTest::addColumn<int>("abstand");
+        QTest::addColumn<int>("areaWidth");
+        QTest::newRow("default") << 0 << 181;
+        QTest::newRow("abstand 7") << 7 << 167;
+    }
+    void rightJustifiedText() {
+        QFETCH(int, abstand);
+        QFETCH(int, areaWidth);
+        const QString line = QStringLiteral("Hx");
+        TextPanel left({line});
+        TextPanel right({line});
+        left.panel.SetTextAbstand(abstand);
+        right.panel.SetTextAbstand(abstand);
+        right.panel.SetAlignmentHorz(TPanel3D::taRightJustify);
+        const qreal shift = areaWidth - QFontMetricsF(TestFont(12)).horizontalAdvance(line);
+        const PixelSet leftInk = PixelSet::Of(Render(left.panel), Ink);
+        const PixelSet rightInk = PixelSet::Of(Render(right.panel), Ink);
+        QVERIFY(leftInk.Count() > 0);
+        QCOMPARE(rightInk.Count(), leftInk.Count());
+        const QRect from = leftInk.Bounds(), to = rightInk.Bounds();
+        QCOMPARE(to.size(), from.size());
+        QCOMPARE(to.top(), from.top());
+        const int moved = to.left() - from.left();
+        QVERIFY2(moved >= std::floor(shift) && moved <= std::ceil(shift),
+                 qPrintable(QStringLiteral("moved by %1, expected %2").arg(moved).arg(shift)));
+    }
+
     // Two lines, 37 pixels of area height: centred they start (37 - 2 LineHeight) div 2
     // below the area top, bottom-aligned 37 - 2 (LineHeight + 2); each line LineHeight
     // below the previous one.
@@ -171,8 +206,8 @@ private Q_SLOTS:
         panel.panel.SetTextStyle(static_cast<TPanel3D::TTextStyle>(style));
         panel.panel.SetTextShadowWidth(shadowWidth);
         panel.panel.SetTextShadowColor(Qt::red);
-        const QColor light = SystemColor(TSystemColor::BtnHighlight, panel.panel.palette());
-        const QColor dark = SystemColor(TSystemColor::BtnShadow, panel.panel.palette());
+        const QColor light = Fixed::Light;
+        const QColor dark = Fixed::Dark;
         const QString diff = FirstDifference(Render(panel.panel), [&](int x, int y) -> QColor {
             if (x == 184 || y == 40) return dark;
             if (x == 0 || y == 0) return light;

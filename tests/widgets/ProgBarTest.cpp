@@ -1,7 +1,6 @@
 // Pixel tests of the progress bar: bar ends, segments, frames and repaint behaviour.
 #include "ProgBar.h"
 #include "PixelTools.h"
-#include "SystemColors.h"
 
 #include <QtTest>
 
@@ -45,6 +44,8 @@ class ProgBarTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { UseFixedPalette(); }
+
     void initialValues() {
         TProgBar bar;
         QCOMPARE(bar.size(), QSize(150, 13));
@@ -56,7 +57,7 @@ private Q_SLOTS:
         QCOMPARE(bar.Orientation(), TProgBar::pbHorizontal);
         QVERIFY(bar.mitOffset());
         QVERIFY(!bar.Smooth());
-        QCOMPARE(bar.BarColor(), SystemColor(TSystemColor::ActiveCaption));
+        QCOMPARE(bar.BarColor(), Fixed::Highlight);
         QCOMPARE(bar.BarInset(), 2);
     }
 
@@ -70,7 +71,11 @@ private Q_SLOTS:
         QTest::newRow("1 of 81 is left of the margin") << 81 << 1 << 2;
         QTest::newRow("max 0 draws no bar") << 0 << 5 << 2;
         QTest::newRow("position 0 draws no bar") << 81 << 0 << 2;
-        QTest::newRow("half to even: 49 of 100") << 100 << 49 << 48;
+        // The end is (100 - 2) / max x position, rounded half to even; these are exact in binary.
+        QTest::newRow("tie 48.5 goes down to even: 97 of 196") << 196 << 97 << 48;
+        QTest::newRow("tie 49.5 goes up to even: 99 of 196") << 196 << 99 << 50;
+        QTest::newRow("48.75 goes up: 195 of 392") << 392 << 195 << 49;
+        QTest::newRow("48.25 goes down: 193 of 392") << 392 << 193 << 48;
     }
     void smoothHorizontalBar() {
         QFETCH(int, max);
@@ -133,8 +138,8 @@ private Q_SLOTS:
     }
 
     void frameCorners_data() {
-        const QColor light = SystemColor(TSystemColor::BtnHighlight, QApplication::palette());
-        const QColor dark = SystemColor(TSystemColor::BtnShadow, QApplication::palette());
+        const QColor light = Fixed::Light;
+        const QColor dark = Fixed::Dark;
         QTest::addColumn<int>("style");
         QTest::addColumn<QColor>("topLeft");
         QTest::addColumn<QColor>("topRight");
