@@ -129,9 +129,9 @@ TEST(Generator, ShowsItsStatusWhileRunning) {
 }
 
 // The fast generator against the literal steps, both drawing from the same seed: the full
-// grid after step 4 and the final board, cell by cell, for every shape and level. The
-// "5 x 5" runs take the steps over the game's own candidate rule (the literal one would take
-// minutes there); the candidate tests hold that to the literal rule.
+// grid after step 4 and the final board, cell by cell, for every shape and level. Shapes
+// above 12 x 12 take the steps over the game's own candidate rule (the literal one would
+// take minutes there); the candidate tests hold that to the literal rule.
 TEST(Generator, EqualsTheLiteralStepsForEveryShapeAndLevel) {
     FakeHost host;
     int choicesInStep4 = 0;
@@ -155,7 +155,7 @@ TEST(Generator, EqualsTheLiteralStepsForEveryShapeAndLevel) {
             literal.ApplyShape(size);
             literal.GameMode = static_cast<std::uint8_t>(mode);
             oracle::TCandidateRule rule = oracle::LiteralUpdateCandidates;
-            if (literal.GridSize > 20)
+            if (literal.GridSize > 12)
                 rule = [](TGame& game, std::int32_t& status) { game.UpdateCandidates(status); };
             const oracle::TLiteralRun run = oracle::LiteralGeneratePuzzle(literal, seed, rule);
             const std::vector<int>& literalGrid = run.Grid;

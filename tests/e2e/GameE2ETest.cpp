@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -96,13 +97,27 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         fs::copy_file(SUDOKU_EXE, folder / "sudoku");
-        // Built by appending: GCC 12 warns falsely on "literal" + std::to_string(...).
-        display = ":";
-        display += std::to_string(100 + getpid() % 800);
-        xvfb = Spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, {});
-        for (int i = 0; i < 100 && Xdo({"getdisplaygeometry"}) != 0; ++i)
-            std::this_thread::sleep_for(50ms);
-        ASSERT_EQ(Xdo({"getdisplaygeometry"}), 0) << "no virtual display";
+        StartDisplay();
+        ASSERT_FALSE(display.empty()) << "no virtual display";
+        ASSERT_EQ(Xdo({"getdisplaygeometry"}), 0) << "no virtual display " << display;
+    }
+
+    // Xvfb picks a free display number itself and writes it down the pipe once it takes
+    // connections.
+    void StartDisplay() {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24", "-nolisten",
+                      "tcp"},
+                     {}, {});
+        close(ready[1]);
+        std::string number;
+        pollfd in{ready[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&in, 1, 15000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(ready[0]);
+        if (!number.empty()) display = ":" + number;
     }
 
     void TearDown() override {
@@ -138,23 +153,22 @@ protected:
         ASSERT_TRUE(WaitForWindow("^Sudoku$"));
     }
 
-    // Waits for a window and gives it the keyboard, as a window manager would.
+    // Waits for a window and gives it the keyboard, as a window manager would; true once
+    // it has the focus.
     bool WaitForWindow(const std::string& title) {
-        for (int i = 0; i < 150; ++i) {
-            if (Xdo({"search", "--onlyvisible", "--name", title, "windowfocus", "--sync"}) == 0) {
-                std::this_thread::sleep_for(300ms);
-                return true;
-            }
-            std::this_thread::sleep_for(100ms);
+        const auto deadline = std::chrono::steady_clock::now() + 15000ms;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (Xdo({"search", "--onlyvisible", "--name", title, "windowfocus", "--sync"}) == 0) return true;
+            std::this_thread::sleep_for(50ms);
         }
         return false;
     }
 
+    // The keys in one go; the X server queues them in order for the focused window.
     void Keys(std::initializer_list<std::string> keys) {
-        for (const std::string& k : keys) {
-            Xdo({"key", "--delay", "60", k});
-            std::this_thread::sleep_for(150ms);
-        }
+        std::vector<std::string> args{"key", "--delay", "60"};
+        args.insert(args.end(), keys.begin(), keys.end());
+        Xdo(args);
     }
 
     // Ctrl held across the whole press and release of a key, as a player types it.
@@ -163,7 +177,6 @@ protected:
         Xdo({"keydown", key});
         Xdo({"keyup", key});
         Xdo({"keyup", "ctrl"});
-        std::this_thread::sleep_for(200ms);
     }
 
     // True when the game ended by itself within the limit, with exit code 0.
