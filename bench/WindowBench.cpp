@@ -215,7 +215,7 @@ void NewGames(int seeds) {
     QTemporaryDir dir;
     TForm1 form(dir.path().toStdString() + "/");
     form.ErrorSound = [] {};
-    form.resize(1920 - 8, 1080 - 51);
+    // The window as a first run opens it, 462 x 455.
     form.show();
     QApplication::processEvents();
     for (int shape : {1, 7}) {
