@@ -8,10 +8,12 @@
 #include "FakeHost.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace sudoku;
 
@@ -56,6 +58,7 @@ class PBarTest : public QObject {
 private Q_SLOTS:
     void afterANewGame();
     void afterALoad();
+    void generationRepaintsOnlyChangedPixels();
 };
 
 void PBarTest::afterANewGame() {
@@ -101,6 +104,66 @@ void PBarTest::afterALoad() {
     QCOMPARE(form.PBar->Max(), 625);
     QCOMPARE(form.PBar->Position(), filled);
     CheckBar(*form.PBar, static_cast<int>(std::nearbyint(98.0 / 625 * filled)));
+}
+
+namespace {
+
+// Records where the bar ends at each of its paints.
+class TPaintLog : public QObject {
+public:
+    explicit TPaintLog(TProgBar& bar) : bar_(bar) { bar_.installEventFilter(this); }
+    ~TPaintLog() override { bar_.removeEventFilter(this); }
+    std::vector<int> Ends;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const int p = bar_.Position(), max = bar_.Max();
+            Ends.push_back(p == 0 || max == 0 ? -1
+                           : p == max         ? 98
+                                              : static_cast<int>(std::nearbyint(98.0 / max * p)));
+        }
+        return false;
+    }
+
+private:
+    TProgBar& bar_;
+};
+
+} // namespace
+
+// A "5 x 5" game through the window: the bar is painted at once whenever its end moves,
+// never twice in a row with the same end, and events posted meanwhile still run while
+// the puzzle is generated.
+void PBarTest::generationRepaintsOnlyChangedPixels() {
+    QTemporaryDir dir;
+    TForm1 form(Folder(dir));
+    form.ErrorSound = [] {};
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+
+    bool ranWhileGenerating = false;
+    QTimer::singleShot(0, &form, [&] { ranWhileGenerating = form.Game().Generating; });
+    TPaintLog log(*form.PBar);
+    form.SizeItems[7]->setChecked(true);
+    form.Game().Seed = 5;
+    form.M_NewClick();
+    QVERIFY(ranWhileGenerating);
+    QVERIFY(!form.Game().Generating);
+
+    // The end has 98 pixels to move through, and it is shown each time it moves. Only
+    // the few repaints of the whole window (board hidden, toolbar disabled, new maximum)
+    // may draw an end that was already on the screen.
+    QVERIFY2(log.Ends.size() >= 20, qPrintable(QStringLiteral("%1 paints").arg(log.Ends.size())));
+    int repeats = 0;
+    for (std::size_t i = 1; i < log.Ends.size(); ++i)
+        repeats += log.Ends[i] == log.Ends[i - 1];
+    QVERIFY2(
+        repeats <= 4,
+        qPrintable(
+            QStringLiteral("%1 of %2 paints repeat the end before them").arg(repeats).arg(log.Ends.size())));
+    QVERIFY(form.Game().LastGeneratorStats.Attempts > static_cast<std::int64_t>(log.Ends.size()));
+    CheckBar(*form.PBar, static_cast<int>(std::nearbyint(98.0 / 625 * form.Game().CountFilled())));
 }
 
 QTEST_MAIN(PBarTest)
