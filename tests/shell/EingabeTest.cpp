@@ -5,6 +5,8 @@
 #include "Label3D.h"
 #include "ModalTools.h"
 
+#include <memory>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -53,8 +55,12 @@ Q_DECLARE_METATYPE(TLeave)
 
 class EingabeTest : public QObject {
     Q_OBJECT
+    // Every test fails at once on a message box it does not expect.
+    std::unique_ptr<UnexpectedBoxGuard> boxGuard_;
 
 private Q_SLOTS:
+    void init() { boxGuard_ = std::make_unique<UnexpectedBoxGuard>(); }
+    void cleanup() { boxGuard_.reset(); }
     void noNameNoLeaving_data();
     void noNameNoLeaving();
     void anyNameOfOneCharacterOrMore_data();
@@ -83,7 +89,7 @@ void EingabeTest::noNameNoLeaving() {
     bool openAfterAttempt = false;
     bool acceptedAfterAttempt = true;
     bool openAfterName = true;
-    InModal<TEingabe>([&](TEingabe* dialog) {
+    const auto modal = InModal<TEingabe>([&](TEingabe* dialog) {
         Attempt(dialog, how);
         openAfterAttempt = dialog->isVisible();
         acceptedAfterAttempt = dialog->Accepted;
@@ -116,7 +122,7 @@ void EingabeTest::anyNameOfOneCharacterOrMore_data() {
 void EingabeTest::anyNameOfOneCharacterOrMore() {
     QFETCH(QString, typed);
     TEingabe eingabe(nullptr);
-    InModal<TEingabe>([&typed](TEingabe* dialog) {
+    const auto modal = InModal<TEingabe>([&typed](TEingabe* dialog) {
         Type(dialog->E_Name, typed);
         QTest::mouseClick(dialog->Button1, Qt::LeftButton);
     });
@@ -132,7 +138,7 @@ void EingabeTest::clearedBeforeEachShowing() {
         QString fieldAtShowing = QStringLiteral("<not shown>");
         bool acceptedAtShowing = true;
         bool fieldHasFocus = false;
-        InModal<TEingabe>([&](TEingabe* dialog) {
+        const auto modal = InModal<TEingabe>([&](TEingabe* dialog) {
             fieldAtShowing = dialog->E_Name->text();
             acceptedAtShowing = dialog->Accepted;
             fieldHasFocus = dialog->focusWidget() == dialog->E_Name;
@@ -193,7 +199,7 @@ void EingabeTest::centredOverParent() {
     TEingabe eingabe(&mainWindow);
     for (int showing = 0; showing < 2; ++showing) {
         QPoint offset(1000, 1000);
-        InModal<TEingabe>([&](TEingabe* dialog) {
+        const auto modal = InModal<TEingabe>([&](TEingabe* dialog) {
             offset = dialog->frameGeometry().center() - mainWindow.frameGeometry().center();
             dialog->move(0, 0);
             QTest::keyClicks(dialog->E_Name, QStringLiteral("Anna"));

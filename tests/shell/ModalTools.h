@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace sudoku::test {
 
@@ -76,9 +77,12 @@ private:
 };
 
 // Runs step inside the next modal loop, with the modal window of that moment; a
-// window that is still open after step and a grace period is closed by force.
-template <typename Dialog> void InModal(std::function<void(Dialog*)> step) {
-    QTimer::singleShot(0, [step] {
+// window that is still open after step and a grace period is closed by force. The
+// returned object owns the timer: keep it until the modal call returns, so that a loop
+// that never starts cannot hand the step to a later test.
+template <typename Dialog> [[nodiscard]] std::unique_ptr<QObject> InModal(std::function<void(Dialog*)> step) {
+    auto owner = std::make_unique<QObject>();
+    QTimer::singleShot(0, owner.get(), [step] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
             if (auto* any = qobject_cast<QDialog*>(QApplication::activeModalWidget())) any->done(-1);
@@ -89,6 +93,7 @@ template <typename Dialog> void InModal(std::function<void(Dialog*)> step) {
             if (dialog->isVisible()) dialog->done(-1);
         });
     });
+    return owner;
 }
 
 } // namespace sudoku::test

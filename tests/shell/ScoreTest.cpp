@@ -80,8 +80,12 @@ THighscoreLists SampleLists() {
 
 class ScoreTest : public QObject {
     Q_OBJECT
+    // Every test fails at once on a message box it does not expect.
+    std::unique_ptr<UnexpectedBoxGuard> boxGuard_;
 
 private Q_SLOTS:
+    void init() { boxGuard_ = std::make_unique<UnexpectedBoxGuard>(); }
+    void cleanup() { boxGuard_.reset(); }
     void lvCompare_data();
     void lvCompare();
     void rowsByPoints_data();
@@ -566,7 +570,7 @@ void ScoreTest::closeButtonEndsTheDialog() {
     AppFolder folder;
     TScore score(folder.Path(), nullptr);
     bool wasVisible = false;
-    InModal<TScore>([&wasVisible](TScore* dialog) {
+    const auto modal = InModal<TScore>([&wasVisible](TScore* dialog) {
         wasVisible = dialog->isVisible();
         QTest::mouseClick(dialog->B_Close, Qt::LeftButton);
     });
