@@ -145,6 +145,20 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // A shell line with xdotool on the display: $1, $2, ... are args; true when it exits with 0.
+    bool Shell(const std::string& line, const std::vector<std::string>& args) {
+        std::vector<std::string> all{"sh", "-c", line, "sh"};
+        all.insert(all.end(), args.begin(), args.end());
+        const pid_t pid = Spawn(all, {}, {"DISPLAY=" + display});
+        int status = 0;
+        if (!WaitFor(pid, 15000ms, &status)) {
+            kill(pid, SIGKILL);
+            WaitFor(pid, 1000ms);
+            return false;
+        }
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
     // Starts the game and waits until its main window (or an error box, which bears the
     // same title) is shown. Its error output goes to errors, when given.
     void Start(const fs::path& errors = {}) {
@@ -338,9 +352,18 @@ TEST_F(GameE2E, DamagedSaveIsKeptAsideBeforeANewGameIsSaved) {
     Start(log);
     EXPECT_FALSE(fs::exists(folder / "Default.sav"));
     EXPECT_EQ(ReadFile(folder / "Default.sav.bak"), cut);
+    // The box bears the main window's title: note which window it is, and look for the main
+    // window only once another window of that title shows.
+    const fs::path ids = folder.parent_path() / (folder.filename().string() + ".ids");
+    ASSERT_TRUE(Shell("xdotool search --onlyvisible --name '^Sudoku$' > \"$1\"", {ids.string()}));
+    const std::string box = ReadFile(ids).substr(0, ReadFile(ids).find('\n'));
+    fs::remove(ids);
+    ASSERT_FALSE(box.empty());
     Keys({"Return"});
-    // The box bears the main window's title: give it time to go before looking for the window.
-    std::this_thread::sleep_for(1000ms);
+    const auto deadline = std::chrono::steady_clock::now() + 15000ms;
+    while (!Shell("xdotool search --onlyvisible --name '^Sudoku$' | grep -qvx \"$1\"", {box}) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
     ASSERT_TRUE(WaitForWindow("^Sudoku$"));
     Keys({"alt+s", "Up", "Return"});
     ASSERT_TRUE(Ended());
