@@ -125,10 +125,6 @@ inline constexpr std::array<TLevel, LevelCount> Levels{{
     {"leer", "mit leerem Spielfeld starten", 0},
 }};
 
-// Toolbar tags of the shape and level buttons.
-constexpr int ShapeTagBase = 100;
-constexpr int LevelTagBase = 200;
-
 // 1..9 as the digit, 10..25 as "A".."P".
 char GlyphOf(int number);
 // The inverse of GlyphOf for one character (either case of a letter); -1 if none.

@@ -30,11 +30,11 @@ void TGame::EnterNumber(int n, bool asValue) {
     // A held right mouse button turns a mark into a value, like Ctrl on the keyboard.
     if (asValue || RightButtonDown) {
         if (cell.Value != -1 && cell.Value != n) {
-            SetStatus(3, OldNumberMessage);
+            SetStatus(TStatusPanel::Message, OldNumberMessage);
             n = -1;
         } else if (cell.Value == -1 && !cell.Candidates[n - 1]) {
             AddPoints(-(MoveValue() / 5));
-            SetStatus(3, WrongNumberMessage);
+            SetStatus(TStatusPanel::Message, WrongNumberMessage);
             // The sound blocks the event loop, so the message has to be on screen first.
             host_->RepaintStatusBar();
             host_->PlayErrorSound();
@@ -66,7 +66,7 @@ void TGame::EnterNumber(int n, bool asValue) {
 
     host_->InvalidateBoard();
     if (Points < 0) Points = 0;
-    SetStatus(1, PointsText(Points));
+    SetStatus(TStatusPanel::Points, PointsText(Points));
 
     if (Finished) FinishGame();
 }

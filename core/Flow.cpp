@@ -59,17 +59,17 @@ void TGame::Timer1Timer() {
     if (PlayTime < std::numeric_limits<std::int32_t>::max()) ++PlayTime;
     if (IdleSeconds < std::numeric_limits<std::uint8_t>::max()) ++IdleSeconds;
     if (MessageTicks < std::numeric_limits<std::uint8_t>::max()) ++MessageTicks;
-    SetStatus(1, PointsText(Points));
-    SetStatus(2, TimeText(PlayTime));
+    SetStatus(TStatusPanel::Points, PointsText(Points));
+    SetStatus(TStatusPanel::Time, TimeText(PlayTime));
     if (MessageTicks >= 3) {
         MessageTicks = 0;
-        SetStatus(3, "");
+        SetStatus(TStatusPanel::Message, "");
     }
     if (GameSize < 0 || GameSize >= ShapeCount || GameMode >= LevelCount) return;
     if (IdleSeconds >= IdleThreshold(GameSize, GameMode)) {
         IdleSeconds = 0;
         AddPoints(-(MoveValue() / 2));
-        SetStatus(1, PointsText(Points));
+        SetStatus(TStatusPanel::Points, PointsText(Points));
     }
 }
 

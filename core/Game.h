@@ -106,6 +106,17 @@ public:
     // Restarts the clock after a dialog or a minimized window, unless the game is over.
     void ResumeClock();
 
+    // ---- Switches of the window and its start ----
+    // The settings of the last run, once at start: shape and level for the first new
+    // game, "Zeige Möglichkeiten" and the value mode. No cell is copied yet.
+    void RestoreSettings(int gameSize, std::uint8_t gameMode, bool showPossibilities, bool valueActive);
+    // "Zeige Möglichkeiten" was checked or unchecked.
+    void SetShowPossibilities(bool show);
+    // Tab: number keys switch between entering values and toggling marks.
+    void ToggleValueActive();
+    // Escape or a close request: a running generation stops at its next check.
+    void RequestAbort();
+
     // "Spielzeit:hh:mm:ss"
     static std::string TimeText(std::int32_t playTime);
     static std::string PointsText(std::int32_t points);
@@ -121,7 +132,7 @@ public:
 
 private:
     void ComputeCandidates(std::int32_t& status);
-    void SetStatus(int panel, const std::string& text) { host_->SetStatusText(panel, text); }
+    void SetStatus(TStatusPanel panel, const std::string& text) { host_->SetStatusText(panel, text); }
     // Changes the score without leaving 0..INT32_MAX, whatever a loaded game put there.
     void AddPoints(int delta);
     // Whether a position names a cell of the board as it stands.

@@ -8,12 +8,16 @@ namespace sudoku {
 
 struct THighscore;
 
+// The panels of the status bar, left to right. The first holds the progress bar and
+// takes no text; the points panel also says "Initialisiere das Spiel..." while a new
+// puzzle is generated.
+enum class TStatusPanel { Progress = 0, Points = 1, Time = 2, Message = 3 };
+
 class IGameHost {
 public:
     virtual ~IGameHost() = default;
 
-    // Status bar panel 1 (score), 2 (time) or 3 (messages).
-    virtual void SetStatusText(int panel, const std::string& text) = 0;
+    virtual void SetStatusText(TStatusPanel panel, const std::string& text) = 0;
     // Repaint the status bar at once, not later: the error sound blocks the event loop.
     virtual void RepaintStatusBar() = 0;
     // The board changed; repaint it when convenient.
@@ -54,7 +58,7 @@ public:
 // A host that does nothing; for the command-line tools and benchmarks.
 class TNullHost : public IGameHost {
 public:
-    void SetStatusText(int, const std::string&) override {}
+    void SetStatusText(TStatusPanel, const std::string&) override {}
     void RepaintStatusBar() override {}
     void InvalidateBoard() override {}
     void SetProgressMax(int) override {}

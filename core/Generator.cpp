@@ -23,7 +23,7 @@ void TGame::GeneratePuzzle() {
     // Step 1.
     Generating = true;
     ResetBoard();
-    host.SetStatusText(1, "Initialisiere das Spiel...");
+    host.SetStatusText(TStatusPanel::Points, "Initialisiere das Spiel...");
     AbortRequested = false;
     host.SetProgress(0);
     random_.seed(Seed ? *Seed : ClockSeed());
@@ -130,7 +130,7 @@ void TGame::GeneratePuzzle() {
     Generating = false;
     std::int32_t ignored = 0;
     update(ignored);
-    host.SetStatusText(1, "");
+    host.SetStatusText(TStatusPanel::Points, "");
     LastGeneratorStats = stats;
 }
 

@@ -125,7 +125,7 @@ void ApplySavedGame(TGame& game, TSavedGame saved) {
     game.UpdateCandidates();
     host.SetProgress(game.CountFilled());
     game.SelectCell(1, 1);
-    host.SetStatusText(1, TGame::PointsText(game.Points));
+    host.SetStatusText(TStatusPanel::Points, TGame::PointsText(game.Points));
     // One tick at once refreshes the status bar; like every tick it adds a second.
     game.Timer1Timer();
     game.StartClock();

@@ -1,10 +1,16 @@
 // The main window "TForm1": menu, toolbar, board, number panel and status bar. It owns
 // the game and is the game's host: the rules ask it for status texts, repaints, the
-// error sound and the end-of-game dialogs. Start-up and shutdown happen here too.
+// error sound and the end-of-game dialogs.
+//
+// Its members are defined in three units of shell/, one per concern:
+//   Form1.cpp    the window: layout, window bounds, the key filter, the host interface;
+//   Actions.cpp  the command surface: menu and toolbar from one table, their handlers;
+//   Session.cpp  start-up and shutdown, with the files and settings of a run (TSession).
 #pragma once
 
 #include "Game.h"
 #include "GameHost.h"
+#include "Session.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -33,8 +39,9 @@ class THelp;
 class TForm1 : public QMainWindow, public IGameHost {
     Q_OBJECT
 public:
-    // appDir: the program's folder with a trailing separator. The constructor is the
-    // window's creation: it restores the settings and loads or generates a game.
+    // appDir: the program's folder with a trailing separator, where the session finds its
+    // files. The constructor is the window's creation: it restores the settings and
+    // loads or generates a game.
     explicit TForm1(const std::string& appDir, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -44,8 +51,22 @@ public:
     void FormDestroy();
 
     TGame& Game() { return game_; }
-    const std::string& AppDir() const { return appDir_; }
+    TSession& Session() { return session_; }
+    const std::string& AppDir() const { return session_.AppDir(); }
     QRect SavedBounds() const { return savedBounds_; }
+
+    // ---- Window, for the session ----
+    // Step 1 of the start: the progress bar inside the first status panel.
+    void PlaceProgressBar();
+    // The bounds of the normal window, then maximised if asked; never below the minimum.
+    void ApplyBounds(const QRect& bounds, bool maximized);
+    // The bounds of the normal window as they stand now, and whether it is maximised.
+    QRect NormalBounds();
+    bool IsMaximized() const { return windowState().testFlag(Qt::WindowMaximized); }
+    // Where the floating panel was when it was last shown, in the window's client area.
+    QPoint FloatingPanelPos() const { return floatingPanelPos_; }
+    // Checks the one size and level item and button each that the game's shape and level name.
+    void CheckShapeAndLevel();
 
     // ---- Commands ----
     void M_NewClick();
@@ -55,6 +76,9 @@ public:
     void M_ScoreClick();
     void M_HelpClick();
     void M_HilfeClick();
+    void M_QuitClick();
+    void A_CopyExecute();
+    void A_PasteExecute();
     void M_ShowPossibilitiesClick();
     void TB_ZeigenClick();
     void TB_Click(int tag);
@@ -95,7 +119,7 @@ public:
     QAction* TB_Icon = nullptr;
 
     // ---- IGameHost ----
-    void SetStatusText(int panel, const std::string& text) override;
+    void SetStatusText(TStatusPanel panel, const std::string& text) override;
     void RepaintStatusBar() override;
     void InvalidateBoard() override;
     void SetProgressMax(int max) override;
@@ -123,9 +147,9 @@ protected:
 
 private:
     void FormCreate();
+    // Menu and toolbar, from the command table of Actions.cpp.
     void CreateMenu();
     void CreateToolBar();
-    void CheckShapeAndLevel();
     void SetCommandsEnabled(bool enabled);
     void SetFloatingPanelWidth();
     // Runs a modal dialog with the clock stopped, and lets the clock go on afterwards
@@ -134,18 +158,13 @@ private:
     void RememberNormalBounds();
     // Applies the saved bounds, moved onto the screen where they would reach off it.
     void PlaceOnScreen();
-    // The error box text for a "Default.sav" that failed to load, which is moved aside
-    // as "Default.sav.bak" or, when that fails, kept from being overwritten at exit.
-    QString DamagedAutosaveText(const QString& error, const std::string& autosave);
 
     TGame game_;
-    std::string appDir_;
+    TSession session_;
     QRect savedBounds_;
     // Where PlaceOnScreen put the window when that differs from the saved bounds.
     QRect placedBounds_;
     bool applyingBounds_ = false;
-    bool settingsReadable_ = true;
-    bool keepAutosave_ = false;
     QPoint floatingPanelPos_{20, 20};
     QSet<int> pressedKeys_;
     QWidget* client_ = nullptr;

@@ -74,10 +74,10 @@ QString OleDateText(double date, const QLocale& locale) {
     return dayText + QLatin1Char(' ') + locale.toString(time, LongTimeFormat(locale));
 }
 
-TScore::TScore(const std::string& appDir, QWidget* parent)
+TScore::TScore(const std::string& fileName, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      fileName_(appDir + "Score.lst") {
+      fileName_(fileName) {
     setWindowTitle(QStringLiteral("Highscore"));
     // The pixel layout was made for 8-point dialog text; the larger desktop default would
     // cut the button captions.
@@ -87,7 +87,7 @@ TScore::TScore(const std::string& appDir, QWidget* parent)
     setFixedSize(416, 374);
 
     for (int shape = 0; shape < ShapeCount; ++shape)
-        ImageList1[shape] = ToolbarIcon(4 + shape);
+        ImageList1[shape] = ToolbarIcon(PictureFirstShape + shape);
 
     // The tabs only choose the list; the one list view lies on top of their common page.
     Tab = new QTabWidget(this);

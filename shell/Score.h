@@ -28,9 +28,10 @@ class TScore : public QDialog {
     Q_OBJECT
 
 public:
-    // FormCreate: reads appDir + "Score.lst" if it exists. A damaged file keeps the
-    // records before the damage; the error is shown in the error box and the run goes on.
-    TScore(const std::string& appDir, QWidget* parent);
+    // FormCreate: reads the highscore file "Score.lst" (its full path) if it exists. A
+    // damaged file keeps the records before the damage; the error is shown in the error
+    // box and the run goes on.
+    TScore(const std::string& fileName, QWidget* parent);
     // FormDestroy: writes "Score.lst", an empty file when there are no entries. A failure
     // is shown in the error box; nothing leaves the destructor.
     ~TScore() override;

@@ -10,10 +10,11 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
-void TStatusBar::SetPanelText(int panel, const QString& text) {
-    if (panel < 0 || panel >= 4 || texts_[panel] == text) return;
-    texts_[panel] = text;
-    update(PanelRect(panel));
+void TStatusBar::SetPanelText(TStatusPanel panel, const QString& text) {
+    const int index = static_cast<int>(panel);
+    if (index < 0 || index >= 4 || texts_[index] == text) return;
+    texts_[index] = text;
+    update(PanelRect(index));
 }
 
 QRect TStatusBar::PanelRect(int panel) const {

@@ -2,6 +2,8 @@
 // one holding the progress bar. Texts are plain; the bevels are drawn like the classic bar.
 #pragma once
 
+#include "GameHost.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -17,8 +19,8 @@ public:
 
     explicit TStatusBar(QWidget* parent = nullptr);
 
-    void SetPanelText(int panel, const QString& text);
-    QString PanelText(int panel) const { return texts_[panel]; }
+    void SetPanelText(TStatusPanel panel, const QString& text);
+    QString PanelText(TStatusPanel panel) const { return texts_[static_cast<int>(panel)]; }
     // The panel's rectangle; the last panel reaches to the right edge.
     QRect PanelRect(int panel) const;
 

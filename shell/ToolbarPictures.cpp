@@ -13,7 +13,7 @@ namespace {
 void Paint(QPainter& p, int index, const QColor& ink, const QColor& accent, const QColor& paper) {
     p.setRenderHint(QPainter::Antialiasing, true);
     switch (index) {
-    case 0: { // restart: a circular arrow
+    case PictureRestart: { // restart: a circular arrow
         QPen pen(accent, 2.0);
         p.setPen(pen);
         p.drawArc(QRectF(3, 3, 10, 10), 60 * 16, 300 * 16);
@@ -25,7 +25,7 @@ void Paint(QPainter& p, int index, const QColor& ink, const QColor& accent, cons
         p.fillPath(head, accent);
         break;
     }
-    case 1: { // new game: a blank page with a folded corner
+    case PictureNewGame: { // new game: a blank page with a folded corner
         QPainterPath page;
         page.moveTo(3.5, 1.5);
         page.lineTo(10.5, 1.5);
@@ -40,7 +40,7 @@ void Paint(QPainter& p, int index, const QColor& ink, const QColor& accent, cons
         p.drawLine(QPointF(10.5, 4.5), QPointF(13.5, 4.5));
         break;
     }
-    case 2: { // copy: two pages
+    case PictureCopy: { // copy: two pages
         p.setPen(QPen(ink, 1.0));
         for (const QPointF offset : {QPointF(1, 1), QPointF(6, 5)}) {
             const QRectF r(offset.x() + 0.5, offset.y() + 0.5, 8, 9);
@@ -52,7 +52,7 @@ void Paint(QPainter& p, int index, const QColor& ink, const QColor& accent, cons
         }
         break;
     }
-    case 3: { // paste: a clipboard
+    case PicturePaste: { // paste: a clipboard
         p.setPen(QPen(ink, 1.0));
         p.setBrush(accent);
         p.drawRoundedRect(QRectF(2.5, 2.5, 11, 12), 1.5, 1.5);
@@ -62,7 +62,7 @@ void Paint(QPainter& p, int index, const QColor& ink, const QColor& accent, cons
         p.drawRect(QRectF(5.5, 1.5, 5, 2));
         break;
     }
-    case 16: { // show possibilities: a star
+    case PictureShowPossibilities: { // show possibilities: a star
         QPainterPath star;
         for (int i = 0; i < 10; ++i) {
             const double angle = -M_PI / 2 + i * M_PI / 5;
@@ -79,7 +79,7 @@ void Paint(QPainter& p, int index, const QColor& ink, const QColor& accent, cons
         p.drawPath(star);
         break;
     }
-    case 17: { // info: a small red mark
+    case PictureInfo: { // info: a small red mark
         p.setPen(Qt::NoPen);
         p.setBrush(accent);
         p.drawEllipse(QRectF(4, 4, 8, 8));
@@ -89,16 +89,17 @@ void Paint(QPainter& p, int index, const QColor& ink, const QColor& accent, cons
         break;
     }
     default:
-        if (index >= 4 && index <= 11) { // the shapes as text
+        if (index >= PictureFirstShape && index < PictureFirstShape + ShapeCount) { // the shapes as text
             QFont font(QStringLiteral("DejaVu Sans"));
             font.setPixelSize(8);
             font.setBold(true);
             p.setFont(font);
             p.setPen(ink);
-            const TShape& shape = Shapes[index - 4];
+            const TShape& shape = Shapes[index - PictureFirstShape];
             p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter,
                        QStringLiteral("%1x%2").arg(shape.BoxHeight).arg(shape.BoxWidth));
-        } else if (index >= 12 && index <= 15) { // the levels: fewer dots, harder level
+        } else if (index >= PictureFirstLevel &&
+                   index < PictureFirstLevel + LevelCount) { // the levels: fewer dots, harder level
             const int dots[4] = {9, 5, 2, 0};
             const QPointF places[9] = {{4, 4}, {12, 12}, {8, 8},  {12, 4}, {4, 12},
                                        {8, 4}, {4, 8},   {12, 8}, {8, 12}};
@@ -107,7 +108,7 @@ void Paint(QPainter& p, int index, const QColor& ink, const QColor& accent, cons
             p.drawRect(QRectF(1.5, 1.5, 13, 13));
             p.setPen(Qt::NoPen);
             p.setBrush(accent);
-            for (int i = 0; i < dots[index - 12]; ++i)
+            for (int i = 0; i < dots[index - PictureFirstLevel]; ++i)
                 p.drawEllipse(places[i], 1.6, 1.6);
         }
         break;
@@ -123,16 +124,16 @@ QPixmap ToolbarPicture(int index, TPictureLook look, qreal devicePixelRatio) {
     QPainter p(&pixmap);
     QColor ink(40, 40, 40), accent, paper(255, 255, 255);
     switch (index) {
-    case 0:
+    case PictureRestart:
         accent = QColor(0, 128, 0);
         break;
-    case 3:
+    case PicturePaste:
         accent = QColor(170, 120, 60);
         break;
-    case 16:
+    case PictureShowPossibilities:
         accent = QColor(255, 200, 0);
         break;
-    case 17:
+    case PictureInfo:
         accent = QColor(220, 0, 0);
         break;
     default:

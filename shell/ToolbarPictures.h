@@ -9,8 +9,18 @@ namespace sudoku {
 
 enum class TPictureLook { Normal, Hot, Disabled };
 
-// Index meaning: 0 restart, 1 new game, 2 copy, 3 paste, 4..11 the shapes, 12..15 the
-// levels as dot patterns, 16 show possibilities, 17 info.
+// The pictures by index: the shapes and the levels (as dot patterns) each take a run of
+// indices in the order of the core's Shapes and Levels tables.
+enum TPicture : int {
+    PictureRestart = 0,
+    PictureNewGame = 1,
+    PictureCopy = 2,
+    PicturePaste = 3,
+    PictureFirstShape = 4,  // .. 11
+    PictureFirstLevel = 12, // .. 15
+    PictureShowPossibilities = 16,
+    PictureInfo = 17,
+};
 constexpr int ToolbarPictureCount = 18;
 
 QPixmap ToolbarPicture(int index, TPictureLook look, qreal devicePixelRatio = 1.0);

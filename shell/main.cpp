@@ -34,8 +34,10 @@ int main(int argc, char* argv[]) {
     const std::string appDir = QApplication::applicationDirPath().toStdString() + "/";
     auto form1 = std::make_unique<TForm1>(appDir);
     auto info = std::make_unique<TInfo>(form1.get());
-    auto form2 = std::make_unique<TForm2>(form1->Game(), appDir, form1->centralWidget());
-    auto score = std::make_unique<TScore>(appDir, form1.get());
+    const TSettings& settings = form1->Session().Settings();
+    auto form2 = std::make_unique<TForm2>(form1->Game(), QPoint(settings.Left_I, settings.Top_I),
+                                          form1->centralWidget());
+    auto score = std::make_unique<TScore>(form1->Session().Files().Scores, form1.get());
     auto eingabe = std::make_unique<TEingabe>(form1.get());
     auto help = std::make_unique<THelp>(appDir, form1.get());
     form1->AttachWindows(info.get(), form2.get(), score.get(), eingabe.get(), help.get());

@@ -2,7 +2,6 @@
 
 #include "Game.h"
 #include "GlyphPainter.h"
-#include "IniFile.h"
 #include "SystemColors.h"
 #include "ZepCaption.h"
 
@@ -53,7 +52,7 @@ void SetUpCaptionStyle(TCaptionStyle& style, TSystemColor begin, TSystemColor en
 
 } // namespace
 
-TForm2::TForm2(TGame& game, const std::string& appDir, QWidget* parent) : QWidget(parent), game_(game) {
+TForm2::TForm2(TGame& game, QPoint position, QWidget* parent) : QWidget(parent), game_(game) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setToolTip(QStringLiteral("dieses Panel können Sie mit der Maus verschieben."));
@@ -86,16 +85,11 @@ TForm2::TForm2(TGame& game, const std::string& appDir, QWidget* parent) : QWidge
     ZepCaption1->SetAsTitle(true);
     ZepCaption1->setAttribute(Qt::WA_OpaquePaintEvent, false);
 
-    FormCreate(appDir);
+    FormCreate(position);
 }
 
-void TForm2::FormCreate(const std::string& appDir) {
-    int left = 20;
-    int top = 20;
-    const TIniFile ini(appDir + "Sudoku.ini");
-    left = ini.ReadInteger("Sudoku", "Left_I", left);
-    top = ini.ReadInteger("Sudoku", "Top_I", top);
-    move(left, top);
+void TForm2::FormCreate(QPoint position) {
+    move(position);
     resize(game_.GridSize > 0 ? game_.GridSize * SlotWidth + 5 : 250, 16);
 }
 

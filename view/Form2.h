@@ -8,8 +8,6 @@
 #include <QRect>
 #include <QWidget>
 
-#include <string>
-
 class QGraphicsOpacityEffect;
 class QPainter;
 
@@ -21,8 +19,9 @@ class TZepCaption;
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    // Reads its position from appDir + "Sudoku.ini"; appDir ends with a separator.
-    TForm2(TGame& game, const std::string& appDir, QWidget* parent);
+    // position: Left and Top in the parent, as the main window read them from the
+    // settings ("Left_I", "Top_I").
+    TForm2(TGame& game, QPoint position, QWidget* parent);
 
     // Opacity of the whole panel, caption strip included: 150 of 255.
     static constexpr int Alpha = 150;
@@ -43,7 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void FormCreate(const std::string& appDir);
+    void FormCreate(QPoint position);
     // The pointer as the drag sees it: held inside the parent, so the panel can be
     // pushed partly out of view but never lost.
     QPoint DragPointer(QPoint global) const;

@@ -97,7 +97,7 @@ TEST_F(EntryTest, ScoringTableForEveryLevel) {
             }
 
             EXPECT_EQ(game.Points, 500 + change);
-            EXPECT_EQ(host.Status[1], std::to_string(500 + change) + " Punkte");
+            EXPECT_EQ(host.Status[TStatusPanel::Points], std::to_string(500 + change) + " Punkte");
             const bool accepted = sc.event == Event::Accepted || sc.event == Event::AcceptedWhileShowing;
             const bool removed = sc.event == Event::Removed || sc.event == Event::RemovedWhileShowing;
             // Only an accepted number counts as activity against the idle penalty.
@@ -112,7 +112,7 @@ TEST_F(EntryTest, ScoringTableForEveryLevel) {
             const char* message = sc.event == Event::Rejected ? "Diese Zahl führt hier nicht zur Lösung."
                                   : sc.event == Event::FilledCell ? "Entfernen Sie erst die alte Zahl."
                                                                   : "";
-            EXPECT_EQ(host.Status[3], message);
+            EXPECT_EQ(host.Status[TStatusPanel::Message], message);
             EXPECT_EQ(cell.Marks.Bits(), sc.event == Event::Mark ? 1u << 4 : 0u);
             EXPECT_GT(host.BoardInvalidations, 0);
         }
@@ -149,7 +149,7 @@ TEST_F(EntryTest, ScoreNeverFallsBelowZero) {
         game.Points = c.start;
         game.EnterNumber(c.event == Event::Rejected ? 9 : 1, true);
         EXPECT_EQ(game.Points, c.expected);
-        EXPECT_EQ(host.Status[1], "0 Punkte");
+        EXPECT_EQ(host.Status[TStatusPanel::Points], "0 Punkte");
     }
 }
 
@@ -250,7 +250,7 @@ TEST_F(EntryTest, MarkFlipsInTheGroupAndOnceInTheSelectedCell) {
         EXPECT_EQ(game.Cells[0][2].Value, c.selectedFilled ? 1 : -1);
         EXPECT_EQ(game.Cells[1][1].Marks.Bits(), 0u);
         EXPECT_EQ(game.Points, 40);
-        EXPECT_EQ(host.Status[1], "40 Punkte");
+        EXPECT_EQ(host.Status[TStatusPanel::Points], "40 Punkte");
 
         game.EnterNumber(7, false);
         EXPECT_TRUE(game.Cells[4][4].Marks[6]);
@@ -322,7 +322,7 @@ TEST_F(EntryTest, LastEmptyCellEndsTheGameOnce) {
     EXPECT_FALSE(game.CopyAvailable);
     EXPECT_FALSE(host.CopyAvailable);
     EXPECT_FALSE(host.BoardEnabled);
-    EXPECT_EQ(host.Status[1], "340 Punkte");
+    EXPECT_EQ(host.Status[TStatusPanel::Points], "340 Punkte");
     const std::vector<std::string> expected = {"status1:340 Punkte", "clockStop", "boardDisabled", "askName",
                                                "showHighscore"};
     EXPECT_EQ(host.Calls, expected);

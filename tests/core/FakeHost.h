@@ -13,8 +13,8 @@ namespace sudoku::test {
 
 class FakeHost : public IGameHost {
 public:
-    std::map<int, std::string> Status; // last text per panel
-    std::vector<std::string> Calls;    // every request in order, for sequence checks
+    std::map<TStatusPanel, std::string> Status; // last text per panel
+    std::vector<std::string> Calls;             // every request in order, for sequence checks
     int Progress = -1;
     int ProgressMax = -1;
     int PendingEventRuns = 0;
@@ -30,9 +30,9 @@ public:
     std::function<void()> OnPendingEvents;
     std::function<void(int)> OnProgress;
 
-    void SetStatusText(int panel, const std::string& text) override {
+    void SetStatusText(TStatusPanel panel, const std::string& text) override {
         Status[panel] = text;
-        Calls.push_back("status" + std::to_string(panel) + ":" + text);
+        Calls.push_back("status" + std::to_string(static_cast<int>(panel)) + ":" + text);
     }
     void RepaintStatusBar() override { Calls.push_back("repaintStatus"); }
     void InvalidateBoard() override { ++BoardInvalidations; }

@@ -53,7 +53,8 @@ TEST(Flow, IdlePenaltyAtTheThresholdOfEveryShapeAndLevel) {
                 game.Timer1Timer();
                 EXPECT_EQ(game.Points, 1000 - round * penalty);
                 EXPECT_EQ(game.IdleSeconds, 0);
-                EXPECT_EQ(host.Status[1], std::to_string(1000 - round * penalty) + " Punkte");
+                EXPECT_EQ(host.Status[TStatusPanel::Points],
+                          std::to_string(1000 - round * penalty) + " Punkte");
             }
             EXPECT_EQ(game.PlayTime, 2 * threshold);
         }
@@ -69,7 +70,7 @@ TEST(Flow, IdlePenaltyStopsAtZero) {
     game.IdleSeconds = 29;
     game.Timer1Timer();
     EXPECT_EQ(game.Points, 0);
-    EXPECT_EQ(host.Status[1], "0 Punkte");
+    EXPECT_EQ(host.Status[TStatusPanel::Points], "0 Punkte");
     game.IdleSeconds = 29;
     game.Timer1Timer();
     EXPECT_EQ(game.Points, 0);
@@ -97,14 +98,14 @@ TEST(Flow, TickShowsScoreAndTimeAndClearsTheMessageEveryThirdTick) {
     LoadBoard(game, 1, {});
     game.Points = 120;
     game.PlayTime = 464;
-    host.SetStatusText(3, "Entfernen Sie erst die alte Zahl.");
+    host.SetStatusText(TStatusPanel::Message, "Entfernen Sie erst die alte Zahl.");
 
     game.Timer1Timer();
-    EXPECT_EQ(host.Status[1], "120 Punkte");
-    EXPECT_EQ(host.Status[2], "Spielzeit:00:07:45");
+    EXPECT_EQ(host.Status[TStatusPanel::Points], "120 Punkte");
+    EXPECT_EQ(host.Status[TStatusPanel::Time], "Spielzeit:00:07:45");
     EXPECT_EQ(game.IdleSeconds, 1);
     game.Timer1Timer();
-    EXPECT_EQ(host.Status[3], "Entfernen Sie erst die alte Zahl.");
+    EXPECT_EQ(host.Status[TStatusPanel::Message], "Entfernen Sie erst die alte Zahl.");
     // Ticks while a puzzle is generated do nothing and do not count.
     game.Generating = true;
     game.Timer1Timer();
@@ -112,15 +113,15 @@ TEST(Flow, TickShowsScoreAndTimeAndClearsTheMessageEveryThirdTick) {
     EXPECT_EQ(game.MessageTicks, 2);
     game.Generating = false;
     game.Timer1Timer();
-    EXPECT_EQ(host.Status[3], "");
+    EXPECT_EQ(host.Status[TStatusPanel::Message], "");
     EXPECT_EQ(game.MessageTicks, 0);
 
-    host.SetStatusText(3, "Diese Zahl führt hier nicht zur Lösung.");
+    host.SetStatusText(TStatusPanel::Message, "Diese Zahl führt hier nicht zur Lösung.");
     game.Timer1Timer();
     game.Timer1Timer();
-    EXPECT_EQ(host.Status[3], "Diese Zahl führt hier nicht zur Lösung.");
+    EXPECT_EQ(host.Status[TStatusPanel::Message], "Diese Zahl führt hier nicht zur Lösung.");
     game.Timer1Timer();
-    EXPECT_EQ(host.Status[3], "");
+    EXPECT_EQ(host.Status[TStatusPanel::Message], "");
 }
 
 TEST(Flow, ClockRunsOnlyWhileTheGameIsOpen) {
@@ -224,7 +225,7 @@ TEST(Flow, NewGameAfterAFinishedGame) {
     EXPECT_EQ(game.Points, 0);
     EXPECT_EQ(game.Selected, (TPoint{0, 0}));
     game.Timer1Timer();
-    EXPECT_EQ(host.Status[2], "Spielzeit:00:00:01");
+    EXPECT_EQ(host.Status[TStatusPanel::Time], "Spielzeit:00:00:01");
 }
 
 // A 9 x 9 board: given 5 at (0, 0) and 3 at (1, 0), the player's 4 at (2, 0), marks in
@@ -260,8 +261,8 @@ void ExpectRestarted(const TGame& game, const FakeHost& host) {
     EXPECT_EQ(game.Points, 0);
     EXPECT_EQ(game.PlayTime, 1);
     EXPECT_EQ(game.IdleSeconds, 1);
-    EXPECT_EQ(host.Status.at(1), "0 Punkte");
-    EXPECT_EQ(host.Status.at(2), "Spielzeit:00:00:01");
+    EXPECT_EQ(host.Status.at(TStatusPanel::Points), "0 Punkte");
+    EXPECT_EQ(host.Status.at(TStatusPanel::Time), "Spielzeit:00:00:01");
     EXPECT_TRUE(game.ClockRunning);
     EXPECT_TRUE(host.ClockRunning);
     EXPECT_TRUE(host.BoardEnabled);

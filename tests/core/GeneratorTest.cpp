@@ -78,7 +78,7 @@ TEST(Generator, GivenCellsMatchTheTableForEveryShapeAndLevel) {
             EXPECT_EQ(game.PlayTime, 0);
             EXPECT_EQ(game.IdleSeconds, 0);
             EXPECT_EQ(host.Progress, 0);
-            EXPECT_EQ(host.Status[1], "");
+            EXPECT_EQ(host.Status[TStatusPanel::Points], "");
             EXPECT_EQ(game.Selected, (TPoint{0, 0}));
         }
     }
@@ -108,7 +108,7 @@ TEST(Generator, ShowsItsStatusWhileRunning) {
     game.Seed = 3;
     std::set<std::string> seen;
     host.OnPendingEvents = [&] {
-        seen.insert(host.Status[1]);
+        seen.insert(host.Status[TStatusPanel::Points]);
         EXPECT_TRUE(game.Generating);
     };
     // Between the resets at the start and the end, the bar shows the cells filled so far.

@@ -93,8 +93,8 @@ void Form1Test::firstRunInAnEmptyFolder() {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(form->geometry(), QRect(323, std::min(455, available.bottom() + 1 - 4 - 455), 462, 455));
     game.Timer1Timer();
-    QCOMPARE(form->SB->PanelText(1), QStringLiteral("0 Punkte"));
-    QCOMPARE(form->SB->PanelText(2), QStringLiteral("Spielzeit:00:00:01"));
+    QCOMPARE(form->SB->PanelText(TStatusPanel::Points), QStringLiteral("0 Punkte"));
+    QCOMPARE(form->SB->PanelText(TStatusPanel::Time), QStringLiteral("Spielzeit:00:00:01"));
 
     form->close();
     form->FormDestroy();
@@ -217,7 +217,7 @@ void Form1Test::keysReachTheGame() {
     QTest::keyClick(form.get(), static_cast<Qt::Key>(Qt::Key_0 + candidate));
     QCOMPARE(game.Cells[s.Y][s.X].Value, candidate);
     QCOMPARE(game.Points, 20);
-    QCOMPARE(form->SB->PanelText(1), QStringLiteral("20 Punkte"));
+    QCOMPARE(form->SB->PanelText(TStatusPanel::Points), QStringLiteral("20 Punkte"));
     QTest::keyClick(form.get(), Qt::Key_Escape);
     QVERIFY(game.AbortRequested);
 
@@ -387,8 +387,8 @@ void Form1Test::startupContinuesTheSavedGame() {
     QCOMPARE(game.Selected, (TPoint{1, 1}));
     QVERIFY(form->SizeItems[4]->isChecked());
     QVERIFY(form->LevelButtons[2]->isChecked());
-    QCOMPARE(form->SB->PanelText(1), QStringLiteral("345 Punkte"));
-    QCOMPARE(form->SB->PanelText(2), QStringLiteral("Spielzeit:00:10:01"));
+    QCOMPARE(form->SB->PanelText(TStatusPanel::Points), QStringLiteral("345 Punkte"));
+    QCOMPARE(form->SB->PanelText(TStatusPanel::Time), QStringLiteral("Spielzeit:00:10:01"));
     for (int r = 0; r < 15; ++r)
         for (int c = 0; c < 15; ++c)
             QCOMPARE(game.Cells[r][c].Value, saved.Cells[r][c].Value);

@@ -160,7 +160,7 @@ void ScoreTest::rowsByPoints() {
     QFETCH(QList<int>, points);
     QFETCH(QList<int>, rowOrder);
     AppFolder folder;
-    TScore score(folder.Path(), nullptr);
+    TScore score(folder.ScoreFile(), nullptr);
     for (int i = 0; i < points.size(); ++i)
         score.AddEntry({5, points[i], ChristmasEve, "Spieler " + std::to_string(i)});
     score.SelectTab(5);
@@ -193,7 +193,7 @@ void ScoreTest::tabChangeRefills() {
     QFETCH(int, from);
     QFETCH(int, to);
     AppFolder folder;
-    TScore score(folder.Path(), nullptr);
+    TScore score(folder.ScoreFile(), nullptr);
     // Shape s has s entries (the first shape none), each named after its shape.
     for (int shape = 0; shape < ShapeCount; ++shape)
         for (int i = 0; i < shape; ++i)
@@ -214,7 +214,7 @@ void ScoreTest::tabChangeRefills() {
 
 void ScoreTest::addEntryGoesToItsShape() {
     AppFolder folder;
-    TScore score(folder.Path(), nullptr);
+    TScore score(folder.ScoreFile(), nullptr);
     score.AddEntry({3, 10, ChristmasEve, "erst"});
     score.AddEntry({6, 20, ChristmasEve, "mitte"});
     score.AddEntry({3, 30, ChristmasEve, "dann"});
@@ -235,7 +235,7 @@ void ScoreTest::addEntryGoesToItsShape() {
 
 void ScoreTest::columns() {
     AppFolder folder;
-    TScore score(folder.Path(), nullptr);
+    TScore score(folder.ScoreFile(), nullptr);
     score.AddEntry({0, 1234, ChristmasEve, "Jürgen"});
     score.FillList();
     QTableWidget& lv = *score.LV;
@@ -273,7 +273,7 @@ void ScoreTest::columns() {
 
 void ScoreTest::tabs() {
     AppFolder folder;
-    TScore score(folder.Path(), nullptr);
+    TScore score(folder.ScoreFile(), nullptr);
     QCOMPARE(score.Tab->count(), ShapeCount);
     QCOMPARE(score.Tab->currentIndex(), 0);
     QCOMPARE(score.Tab->iconSize(), QSize(16, 16));
@@ -284,7 +284,7 @@ void ScoreTest::tabs() {
         const QImage picture = score.ImageList1[shape].pixmap(16, 16).toImage();
         QVERIFY(!shown.isNull());
         QCOMPARE(shown, picture);
-        QCOMPARE(picture, ToolbarIcon(4 + shape).pixmap(16, 16).toImage());
+        QCOMPARE(picture, ToolbarIcon(PictureFirstShape + shape).pixmap(16, 16).toImage());
         if (shape > 0) QVERIFY(picture != score.ImageList1[shape - 1].pixmap(16, 16).toImage());
     }
 }
@@ -353,7 +353,7 @@ void ScoreTest::dateColumn() {
     THighscoreLists lists;
     lists[0] = {{0, 7, date, "x"}};
     WriteBytes(folder.ScoreFile(), HighscoreBytes(lists));
-    TScore score(folder.Path(), nullptr);
+    TScore score(folder.ScoreFile(), nullptr);
     QCOMPARE(score.LV->rowCount(), 1);
     QCOMPARE(score.LV->item(0, 2)->text(), text);
     score.show();
@@ -389,7 +389,7 @@ void ScoreTest::writtenAtDestruction() {
     if (before != THighscoreLists{}) WriteHighscores(folder.ScoreFile(), before);
     ErrorBoxCatcher errors;
     {
-        TScore score(folder.Path(), nullptr);
+        TScore score(folder.ScoreFile(), nullptr);
         for (const auto& list : added)
             for (const THighscore& entry : list)
                 score.AddEntry(entry);
@@ -420,7 +420,7 @@ void ScoreTest::readAtCreation() {
     AppFolder folder;
     WriteHighscores(folder.ScoreFile(), lists);
     ErrorBoxCatcher errors;
-    auto score = std::make_unique<TScore>(folder.Path(), nullptr);
+    auto score = std::make_unique<TScore>(folder.ScoreFile(), nullptr);
     QVERIFY(score->HighscoreLists == lists);
     // Shown right after start, the first tab already holds its list.
     QCOMPARE(score->Tab->currentIndex(), 0);
@@ -456,7 +456,7 @@ void ScoreTest::damagedFileKeepsGoodRecords() {
     const std::string damaged = HighscoreBytes(SampleLists()) + tail.toStdString();
     WriteBytes(folder.ScoreFile(), damaged);
     ErrorBoxCatcher errors;
-    auto score = std::make_unique<TScore>(folder.Path(), nullptr);
+    auto score = std::make_unique<TScore>(folder.ScoreFile(), nullptr);
     QCOMPARE(errors.Texts.size(), 1);
     QVERIFY2(errors.Texts[0].endsWith(message), qPrintable(errors.Texts[0]));
     QCOMPARE(errors.Icons[0], QMessageBox::Critical);
@@ -483,7 +483,7 @@ void ScoreTest::damagedFileThatCannotMoveAsideStays() {
     QVERIFY(QDir().mkpath(QString::fromStdString(backup + "/voll")));
     ErrorBoxCatcher errors;
     {
-        TScore score(folder.Path(), nullptr);
+        TScore score(folder.ScoreFile(), nullptr);
         score.AddEntry({2, 10, ChristmasEve, "Neu"});
     }
     QCOMPARE(errors.Texts.size(), 2);
@@ -499,7 +499,7 @@ void ScoreTest::unwritableFileIsReported() {
     const std::string missing = folder.Path() + "fehlt/";
     ErrorBoxCatcher errors;
     {
-        TScore score(missing, nullptr);
+        TScore score(missing + "Score.lst", nullptr);
         QCOMPARE(errors.Texts, QStringList());
         score.AddEntry({0, 1, ChristmasEve, "verloren"});
     }
@@ -522,7 +522,7 @@ void ScoreTest::layout() {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
     AppFolder folder;
-    TScore score(folder.Path(), nullptr);
+    TScore score(folder.ScoreFile(), nullptr);
     const std::map<QString, QWidget*> controls{
         {"Tab", score.Tab}, {"LV", score.LV}, {"B_Close", score.B_Close}};
     QCOMPARE(controls.at(control)->geometry(), geometry);
@@ -552,7 +552,7 @@ void ScoreTest::centredOverParentEachTime() {
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
     AppFolder folder;
-    TScore score(folder.Path(), &mainWindow);
+    TScore score(folder.ScoreFile(), &mainWindow);
     for (int showing = 0; showing < 2; ++showing) {
         score.show();
         QVERIFY(QTest::qWaitForWindowExposed(&score));
@@ -568,7 +568,7 @@ void ScoreTest::centredOverParentEachTime() {
 
 void ScoreTest::closeButtonEndsTheDialog() {
     AppFolder folder;
-    TScore score(folder.Path(), nullptr);
+    TScore score(folder.ScoreFile(), nullptr);
     bool wasVisible = false;
     const auto modal = InModal<TScore>([&wasVisible](TScore* dialog) {
         wasVisible = dialog->isVisible();

@@ -1,4 +1,4 @@
-// The floating panel: size per board shape, position from the settings file, the glyphs
+// The floating panel: size per board shape, position as the main window gives it, the glyphs
 // of the selected cell, its caption strip, its translucency and dragging.
 #include "Form2.h"
 #include "BoardText.h"
@@ -6,9 +6,7 @@
 #include "ZepCaption.h"
 
 #include "ViewPixels.h"
-#include <QFile>
 #include <QGraphicsEffect>
-#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -64,9 +62,6 @@ private Q_SLOTS:
     void blendsOverItsParent();
     void drag_data();
     void drag();
-
-private:
-    QTemporaryDir dir_;
 };
 
 void Form2Test::width_data() {
@@ -85,7 +80,7 @@ void Form2Test::width() {
     TGame game(host);
     if (gameSize >= 0) LoadBoard(game, gameSize, {});
     QWidget parent;
-    TForm2 form(game, "/nonexistent/", &parent);
+    TForm2 form(game, QPoint(20, 20), &parent);
     QCOMPARE(form.size(), QSize(width, 16));
     QCOMPARE(form.parentWidget(), &parent);
     // The caption strip spans the panel's top and follows its width once it shows.
@@ -98,33 +93,19 @@ void Form2Test::width() {
 }
 
 void Form2Test::position_data() {
-    QTest::addColumn<QByteArray>("ini"); // empty: no file
     QTest::addColumn<QPoint>("pos");
-    QTest::newRow("no file") << QByteArray() << QPoint(20, 20);
-    QTest::newRow("both keys") << QByteArray("[Sudoku]\r\nGameSize=1\r\nLeft_I=130\r\nTop_I=45\r\n")
-                               << QPoint(130, 45);
-    QTest::newRow("only Left_I") << QByteArray("[Sudoku]\nLeft_I=7\n") << QPoint(7, 20);
-    QTest::newRow("unreadable Top_I") << QByteArray("[Sudoku]\nLeft_I=7\nTop_I=oben\n") << QPoint(7, 20);
-    QTest::newRow("other section") << QByteArray("[Other]\nLeft_I=7\nTop_I=8\n") << QPoint(20, 20);
-    QTest::newRow("any case") << QByteArray("[sudoku]\nleft_i=$10\nTOP_I=0\n") << QPoint(16, 0);
+    QTest::newRow("default") << QPoint(20, 20);
+    QTest::newRow("moved") << QPoint(130, 45);
+    QTest::newRow("corner") << QPoint(0, 0);
 }
 
 void Form2Test::position() {
-    QFETCH(QByteArray, ini);
     QFETCH(QPoint, pos);
-    QVERIFY(dir_.isValid());
-    const QString fileName = dir_.filePath(QStringLiteral("Sudoku.ini"));
-    QFile::remove(fileName);
-    if (!ini.isEmpty()) {
-        QFile file(fileName);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ini);
-    }
     FakeHost host;
     TGame game(host);
     LoadBoard(game, 1, {});
     QWidget parent;
-    TForm2 form(game, dir_.path().toStdString() + "/", &parent);
+    TForm2 form(game, pos, &parent);
     QCOMPARE(form.pos(), pos);
 }
 
@@ -156,7 +137,7 @@ void Form2Test::glyphs() {
     game.Selected = {selected.x(), selected.y()};
     game.ShowPossibilities = showPossibilities;
     QWidget parent;
-    TForm2 form(game, "/nonexistent/", &parent);
+    TForm2 form(game, QPoint(20, 20), &parent);
     QCOMPARE(form.width(), 16 * 9 + 5);
     const QImage img = Paint(form);
     const QColor other = showPossibilities ? Red : Green;
@@ -183,7 +164,7 @@ void Form2Test::noSelectionShowsTheEmptyPanel() {
     game.Cells[0][0].Marks.Fill(true);
     game.Selected = {-1, -1};
     QWidget parent;
-    TForm2 form(game, "/nonexistent/", &parent);
+    TForm2 form(game, QPoint(20, 20), &parent);
     const QImage img = Paint(form);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 86; ++x) {
@@ -198,7 +179,7 @@ void Form2Test::captionStrip() {
     LoadBoard(game, 1, {});
     game.Selected = {-1, -1};
     QWidget parent;
-    TForm2 form(game, "/nonexistent/", &parent);
+    TForm2 form(game, QPoint(20, 20), &parent);
     form.graphicsEffect()->setEnabled(false);
     QImage img(form.size(), QImage::Format_RGB32);
     form.render(&img);
@@ -234,7 +215,7 @@ void Form2Test::blendsOverItsParent() {
     QPalette palette = parent.palette();
     palette.setColor(QPalette::Window, QColor(255, 255, 255));
     parent.setPalette(palette);
-    TForm2 form(game, "/nonexistent/", &parent);
+    TForm2 form(game, QPoint(20, 20), &parent);
     parent.show();
     QImage img(parent.size(), QImage::Format_RGB32);
     parent.render(&img);
@@ -294,7 +275,7 @@ void Form2Test::drag() {
     LoadBoard(game, 1, {});
     QWidget parent;
     parent.resize(400, 300);
-    TForm2 form(game, "/nonexistent/", &parent);
+    TForm2 form(game, QPoint(20, 20), &parent);
     QCOMPARE(form.pos(), QPoint(20, 20));
     const auto mouse = static_cast<Qt::MouseButton>(button);
     const QPoint start = form.mapToGlobal(press);

@@ -8,7 +8,6 @@
 #include "Game.h"
 
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace sudoku;
@@ -278,9 +277,8 @@ void GlyphTest::floatingPanelGlyphsAreNeverCut() {
         TGame game(host);
         game.ApplyShape(shape);
         game.ResetBoard();
-        QTemporaryDir dir;
         QWidget main;
-        TForm2 panel(game, dir.path().toStdString() + "/", &main);
+        TForm2 panel(game, QPoint(20, 20), &main);
         const QString cut = CutGlyphs(panel.PanelGlyphFont(), panel.GlyphSlot(0).size(), game.GridSize,
                                       panel.devicePixelRatioF());
         QVERIFY2(
