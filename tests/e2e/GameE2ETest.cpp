@@ -107,8 +107,8 @@ protected:
     void StartDisplay() {
         int ready[2];
         if (pipe(ready) != 0) return;
-        xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                      "tcp"},
+        xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24",
+                      "-nolisten", "tcp"},
                      {}, {});
         close(ready[1]);
         std::string number;

@@ -264,8 +264,9 @@ void Form1Test::defaultSavIsRefusedInTheGamesFolder() {
     {
         test::ErrorBoxCatcher boxes;
         form->SaveUnder(folder + QStringLiteral("DEFAULT.SAV"));
-        QCOMPARE(boxes.Texts, QStringList{QStringLiteral("Der Dateiname \"Default.sav\" darf nicht benutzt werden.\n\n"
-                                                         "Das Spiel wird nicht gesichert!")});
+        QCOMPARE(boxes.Texts,
+                 QStringList{QStringLiteral("Der Dateiname \"Default.sav\" darf nicht benutzt werden.\n\n"
+                                            "Das Spiel wird nicht gesichert!")});
         QCOMPARE(boxes.Titles, QStringList{QStringLiteral("Fehler")});
         QCOMPARE(boxes.Buttons, QStringList{QStringLiteral("&Abbrechen")});
     }

@@ -65,7 +65,8 @@ public:
             if (ErrorBoxCatcher::Expecting() > 0) return;
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || !box->isVisible()) return;
-            const QString text = QStringLiteral("unexpected message box \"%1\": %2").arg(box->windowTitle(), box->text());
+            const QString text =
+                QStringLiteral("unexpected message box \"%1\": %2").arg(box->windowTitle(), box->text());
             box->done(0);
             QTest::qFail(qPrintable(text), __FILE__, __LINE__);
         });

@@ -34,11 +34,11 @@ inline QImage Render(QWidget& widget) {
 // Desktop colours of fixed numbers, set for the whole test program by UseFixedPalette, so
 // that a test states the colour it expects instead of asking the colour mapping it tests.
 namespace Fixed {
-const QColor Button(0xC1, 0xC2, 0xC3);     // button face
-const QColor Light(0xF1, 0xF2, 0xF3);      // lit bevel side
-const QColor Dark(0x61, 0x62, 0x63);       // shaded bevel side
-const QColor Midlight(0xE1, 0xE2, 0xE3);   // outer lit edge of a 3D border
-const QColor Shadow(0x21, 0x22, 0x23);     // outer dark edge of a 3D border
+const QColor Button(0xC1, 0xC2, 0xC3);   // button face
+const QColor Light(0xF1, 0xF2, 0xF3);    // lit bevel side
+const QColor Dark(0x61, 0x62, 0x63);     // shaded bevel side
+const QColor Midlight(0xE1, 0xE2, 0xE3); // outer lit edge of a 3D border
+const QColor Shadow(0x21, 0x22, 0x23);   // outer dark edge of a 3D border
 const QColor Window(0xD1, 0xD2, 0xD3);
 const QColor WindowText(0x11, 0x12, 0x13);
 const QColor Highlight(0x31, 0x42, 0xA3); // selection, and the active caption
@@ -46,10 +46,14 @@ const QColor Highlight(0x31, 0x42, 0xA3); // selection, and the active caption
 
 inline void UseFixedPalette() {
     QPalette palette;
-    const std::pair<QPalette::ColorRole, QColor> roles[] = {
-        {QPalette::Button, Fixed::Button},     {QPalette::Light, Fixed::Light},   {QPalette::Dark, Fixed::Dark},
-        {QPalette::Midlight, Fixed::Midlight}, {QPalette::Shadow, Fixed::Shadow}, {QPalette::Window, Fixed::Window},
-        {QPalette::WindowText, Fixed::WindowText}, {QPalette::Highlight, Fixed::Highlight}};
+    const std::pair<QPalette::ColorRole, QColor> roles[] = {{QPalette::Button, Fixed::Button},
+                                                            {QPalette::Light, Fixed::Light},
+                                                            {QPalette::Dark, Fixed::Dark},
+                                                            {QPalette::Midlight, Fixed::Midlight},
+                                                            {QPalette::Shadow, Fixed::Shadow},
+                                                            {QPalette::Window, Fixed::Window},
+                                                            {QPalette::WindowText, Fixed::WindowText},
+                                                            {QPalette::Highlight, Fixed::Highlight}};
     for (const auto& [role, color] : roles)
         palette.setColor(role, color);
     QApplication::setPalette(palette);

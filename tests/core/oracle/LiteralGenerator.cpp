@@ -8,7 +8,9 @@ namespace sudoku::oracle {
 TLiteralRun LiteralGeneratePuzzle(TGame& g, std::uint64_t seed, const TCandidateRule& updateCandidates) {
     // The game's random source: a 64-bit Mersenne twister and uniform draws from it.
     std::mt19937_64 random(seed);
-    auto draw = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto draw = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
     auto update = [&](std::int32_t& status) { updateCandidates(g, status); };
     const int n = g.GridSize;
     TLiteralRun run;

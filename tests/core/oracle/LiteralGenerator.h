@@ -14,8 +14,8 @@ namespace sudoku::oracle {
 using TCandidateRule = std::function<void(TGame& game, std::int32_t& status)>;
 
 struct TLiteralRun {
-    std::vector<int> Grid; // the full grid after step 4, row by row, before the thinning
-    int FilledInStep4 = 0; // cells that step 4 gave their smallest candidate
+    std::vector<int> Grid;  // the full grid after step 4, row by row, before the thinning
+    int FilledInStep4 = 0;  // cells that step 4 gave their smallest candidate
     int ChoicesInStep4 = 0; // those of them that had more than one candidate
 };
 
