@@ -52,7 +52,7 @@ int HexDigit(char c) {
 
 } // namespace
 
-TIniFile::TLine TIniFile::NewLine(std::string_view text, std::string_view ending) {
+TIniFile::TLine TIniFile::NewLine(std::string_view text, TEnding ending) {
     TLine line;
     line.Begin = text_.size();
     line.Length = text.size();
@@ -66,9 +66,17 @@ TIniFile::TLine TIniFile::NewLine(std::string_view text, std::string_view ending
     } else if (const auto equals = view.find('='); equals != std::string_view::npos) {
         line.HasKey = true;
         name = Trim(view.substr(0, equals));
+    } else {
+        return line;
     }
-    line.NameBegin = static_cast<std::size_t>(name.data() - view.data());
-    line.NameLength = name.size();
+    const auto begin = static_cast<std::size_t>(name.data() - view.data());
+    // A name beyond 4 GB names nothing the game looks for.
+    if (begin + name.size() > std::numeric_limits<std::uint32_t>::max()) {
+        line.Header = line.HasKey = false;
+        return line;
+    }
+    line.NameBegin = static_cast<std::uint32_t>(begin);
+    line.NameLength = static_cast<std::uint32_t>(name.size());
     return line;
 }
 
@@ -106,11 +114,12 @@ void TIniFile::SetText(std::string_view text) {
     while (!text.empty()) {
         const auto newline = text.find('\n');
         if (newline == std::string_view::npos) {
-            lines_.push_back(NewLine(text, {}));
+            lines_.push_back(NewLine(text, TEnding::None));
             break;
         }
         const bool crlf = newline > 0 && text[newline - 1] == '\r';
-        lines_.push_back(NewLine(text.substr(0, crlf ? newline - 1 : newline), crlf ? "\r\n" : "\n"));
+        lines_.push_back(
+            NewLine(text.substr(0, crlf ? newline - 1 : newline), crlf ? TEnding::CrLf : TEnding::Lf));
         text.remove_prefix(newline + 1);
         // New lines follow the file's own convention.
         if (!endingSeen) {
@@ -125,7 +134,8 @@ std::string TIniFile::Text() const {
     text.reserve(text_.size() + 2 * lines_.size());
     for (const TLine& line : lines_) {
         text += LineText(line);
-        text += line.Ending;
+        if (line.Ending == TEnding::CrLf) text += '\r';
+        if (line.Ending != TEnding::None) text += '\n';
     }
     return text;
 }
@@ -228,11 +238,11 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
         int after = SectionEnd(header) - 1;
         while (after > header && Trim(LineText(lines_[after])).empty())
             --after;
-        if (lines_[after].Ending.empty()) lines_[after].Ending = newline_;
+        if (lines_[after].Ending == TEnding::None) lines_[after].Ending = newline_;
         lines_.insert(lines_.begin() + after + 1, NewLine(text, newline_));
         return;
     }
-    if (!lines_.empty() && lines_.back().Ending.empty()) lines_.back().Ending = newline_;
+    if (!lines_.empty() && lines_.back().Ending == TEnding::None) lines_.back().Ending = newline_;
     std::string heading(1, '[');
     heading.append(section).push_back(']');
     lines_.push_back(NewLine(heading, newline_));

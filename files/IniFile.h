@@ -48,22 +48,25 @@ public:
     static std::optional<std::int32_t> ParseInteger(std::string_view text);
 
 private:
-    // One line, as a part of text_, so that a file of many lines costs few allocations.
+    // How a line ends: nothing (the last line), "\n" or "\r\n".
+    enum class TEnding : std::uint8_t { None, Lf, CrLf };
+
+    // One line, as a part of text_, kept small: a file of many lines costs few allocations.
     struct TLine {
         std::size_t Begin = 0;
         std::size_t Length = 0;
-        std::string_view Ending; // "\n", "\r\n" or empty for a last line without one (literals)
+        // The section name of a header or the key of a "key=value" line, without blanks,
+        // from the line's start.
+        std::uint32_t NameBegin = 0;
+        std::uint32_t NameLength = 0;
+        TEnding Ending = TEnding::None;
         // What the line is, found once when it is made: every lookup passes over every line.
         bool Header = false; // "[name]"
         bool HasKey = false; // "key=value"
-        // The section name of a header or the key of a "key=value" line, without blanks,
-        // from the line's start.
-        std::size_t NameBegin = 0;
-        std::size_t NameLength = 0;
     };
 
     // Appends text to text_ and returns it as a line.
-    TLine NewLine(std::string_view text, std::string_view ending);
+    TLine NewLine(std::string_view text, TEnding ending);
     std::string_view LineText(const TLine& line) const;
     std::string_view LineName(const TLine& line) const;
     void SetText(std::string_view text);
@@ -77,7 +80,7 @@ private:
     // The text of every line; a line that changes gets its new text appended.
     std::string text_;
     std::string fileName_;
-    std::string_view newline_ = "\n";
+    TEnding newline_ = TEnding::Lf;
     bool unreadable_ = false;
     int readError_ = 0; // why the file could not be read
 };
