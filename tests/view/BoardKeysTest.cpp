@@ -4,6 +4,7 @@
 #include "FakeHost.h"
 #include "KeyCodes.h"
 
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -31,7 +32,10 @@ TEST(BoardKeys, QtKeysMapOntoGameKeyCodes) {
     EXPECT_EQ(GameKeyCode(Qt::Key_Left, false), vk::Left);
     EXPECT_EQ(GameKeyCode(Qt::Key_Down, false), vk::Down);
     EXPECT_EQ(GameKeyCode(Qt::Key_F2, false), 0);
-    const QKeyEvent keypad(QEvent::KeyRelease, Qt::Key_7, Qt::KeypadModifier);
+    // A keyboard of the test's own: the default one is never freed without an application.
+    const QInputDevice keyboard(QStringLiteral("Tastatur"), 1, QInputDevice::DeviceType::Keyboard);
+    const QKeyEvent keypad(QEvent::KeyRelease, Qt::Key_7, Qt::KeypadModifier, 0, 0, 0, QString(), false, 1,
+                           &keyboard);
     EXPECT_EQ(GameKeyCode(keypad), 103);
 }
 
