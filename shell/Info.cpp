@@ -1,6 +1,7 @@
 #include "Info.h"
 
 #include "Label3D.h"
+#include "SystemColors.h"
 #include "ToolbarPictures.h"
 #include "VersionsInfo.h"
 
@@ -22,7 +23,8 @@ TLabel3D* MakeLabel(QWidget* parent, const char* name, const QRect& bounds) {
     auto* label = new TLabel3D(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(bounds);
-    label->SetTransparent(true);
+    // Each label paints its own button-face background and keeps a one-pixel margin.
+    label->SetColor(SystemColor(TSystemColor::BtnFace, label->palette()));
     return label;
 }
 
@@ -32,7 +34,10 @@ void SetTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-QFont Bold(QFont font) {
+// Tahoma, bold, 11 pixels high: the title and the maker's lines.
+QFont Bold() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
     font.setBold(true);
     return font;
 }
@@ -63,10 +68,9 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
     m_image1->setGeometry(14, 20, 32, 32);
 
     m_label3D1 = MakeLabel(this, "Label3D1", QRect(61, 13, 279, 46));
-    m_label3D1->setFont(Bold(font()));
+    m_label3D1->setFont(Bold());
     SetTextColor(m_label3D1, DarkBlue);
     m_label3D1->SetAlignment(TLabel3D::taCenter);
-    m_label3D1->SetLayout(TLabel3D::tlCenter);
     m_label3D1->SetTextScale(true);
     m_label3D1->SetTextStyle(TLabel3D::taOutlineFill);
     m_label3D1->SetTextShadowColor(LightYellow);
@@ -83,7 +87,7 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
     };
     for (const auto& line : lines) {
         TLabel3D* label = MakeLabel(this, line.name, line.bounds);
-        label->setFont(Bold(font()));
+        label->setFont(Bold());
         label->SetTextStyle(TLabel3D::taShadow);
         label->SetTextShadowColor(Silver);
         // Addresses are shown as text; an ampersand would otherwise turn into an accelerator.

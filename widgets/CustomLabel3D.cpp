@@ -143,6 +143,8 @@ void TCustomLabel3D::SetShowAccelChar(bool value) {
     if (m_showAccelChar == value) return;
     m_showAccelChar = value;
     UpdateShortcut();
+    // The measured width depends on it, so an auto-sized label fits itself again.
+    AdjustBounds();
     update();
 }
 
@@ -184,10 +186,9 @@ QString TCustomLabel3D::PreparedText(bool measuring) const {
 }
 
 QRect TCustomLabel3D::Measure(const QRect& rect, int flags) const {
-    // Measuring always treats ampersands as accelerator marks, as the platform's text
-    // measurement does.
-    return MeasureText(WithQuality(m_drawingFont, m_textAntialiased), rect, flags | Qt::TextShowMnemonic,
-                       PreparedText(true));
+    // Measured as it is drawn: with accelerators off the ampersand takes its place.
+    if (m_showAccelChar) flags |= Qt::TextShowMnemonic;
+    return MeasureText(WithQuality(m_drawingFont, m_textAntialiased), rect, flags, PreparedText(true));
 }
 
 QRect TCustomLabel3D::RenderText(QPainter& canvas, const QRect& rect, int flags) {

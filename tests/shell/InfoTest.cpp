@@ -2,6 +2,7 @@
 // version (built once with a stamp and once without), the icon, and closing.
 #include "Info.h"
 #include "Label3D.h"
+#include "SystemColors.h"
 #include "VersionsInfo.h"
 
 #include <QLabel>
@@ -150,6 +151,47 @@ private Q_SLOTS:
         QVERIFY(CountColour(title, QColor(255, 255, 128)) > 50);
         const QImage build = info.L_Version()->grab().toImage();
         QVERIFY(CountColour(build, QColor(0, 64, 128)) > 10);
+    }
+
+    // Every label paints its own button-face background (none is transparent), keeps a
+    // one-pixel margin and draws its text from the top.
+    void labelsAreOpaqueOnTheButtonFace_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Label3D1", "Label3D2", "Label3D3", "Label3D4", "L_Version"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void labelsAreOpaqueOnTheButtonFace() {
+        QFETCH(QString, name);
+        TInfo info;
+        auto* label = info.findChild<TLabel3D*>(name);
+        QVERIFY(label != nullptr);
+        QVERIFY(!label->Transparent());
+        QCOMPARE(label->Layout(), TLabel3D::tlTop);
+        QCOMPARE(label->BorderStyle(), TLabel3D::sbsNone);
+        QCOMPARE(label->BorderWidth(), 1);
+        QVERIFY(!label->AutoSize());
+        QVERIFY(!label->WordWrap());
+        const QColor face = SystemColor(TSystemColor::BtnFace, info.palette());
+        QCOMPARE(label->Color(), face);
+        // A dialog background of another colour must not show through.
+        QPalette red = info.palette();
+        red.setColor(QPalette::Window, Qt::red);
+        info.setPalette(red);
+        info.setAutoFillBackground(true);
+        const QImage dialog = info.grab().toImage();
+        const QPoint corner = label->geometry().topLeft();
+        QCOMPARE(dialog.pixelColor(corner).rgb(), face.rgb());
+        QCOMPARE(dialog.pixelColor(label->geometry().bottomRight()).rgb(), face.rgb());
+    }
+
+    // The title and the maker's lines are Tahoma, bold, 11 pixels high.
+    void boldLinesAreElevenPixelsHigh() {
+        TInfo info;
+        for (const TLabel3D* label : {info.Label3D1(), info.Label3D2(), info.Label3D3(), info.Label3D4()}) {
+            QCOMPARE(label->font().pixelSize(), 11);
+            QVERIFY(label->font().bold());
+            QCOMPARE(label->font().family(), QStringLiteral("Tahoma"));
+        }
     }
 
     // The program icon: the star, drawn at the icon's full 32 x 32.

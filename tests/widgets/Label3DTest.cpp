@@ -159,6 +159,44 @@ private Q_SLOTS:
         QVERIFY(PlainText(QStringLiteral("&Ab")).Count() > PlainText(QStringLiteral("Ab")).Count());
     }
 
+    // With accelerators off the ampersand is measured as drawn, so no letter falls outside
+    // the text rectangle: "&Hallo" shows exactly the ink of an escaped "&&Hallo".
+    void literalAmpersandIsMeasuredWhole_data() {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("style");
+        QTest::newRow("left") << int(TLabel3D::taLeftJustify) << int(TLabel3D::taNone);
+        QTest::newRow("centre") << int(TLabel3D::taCenter) << int(TLabel3D::taNone);
+        QTest::newRow("right") << int(TLabel3D::taRightJustify) << int(TLabel3D::taNone);
+        QTest::newRow("centre, shadow") << int(TLabel3D::taCenter) << int(TLabel3D::taShadow);
+    }
+    void literalAmpersandIsMeasuredWhole() {
+        QFETCH(int, alignment);
+        QFETCH(int, style);
+        auto render = [&](const QString& caption, bool accel) {
+            TLabel3D label;
+            SetUp(label, caption);
+            label.SetAlignment(static_cast<TLabel3D::TAlignment>(alignment));
+            label.SetTextStyle(static_cast<TLabel3D::TTextStyle>(style));
+            label.SetShowAccelChar(accel);
+            return PixelSet::Of(Render(label), Ink);
+        };
+        const PixelSet literal = render(QStringLiteral("&Hallo"), false);
+        const PixelSet escaped = render(QStringLiteral("&&Hallo"), true);
+        QVERIFY(literal.Count() > 0);
+        QCOMPARE(literal.Bounds(), escaped.Bounds());
+        QCOMPARE(literal.Count(), escaped.Count());
+    }
+
+    void autoSizeFollowsTheAccelSetting() {
+        TLabel3D label;
+        label.setFont(TestFont(14));
+        label.SetAutoSize(true);
+        label.SetCaption(QStringLiteral("&Hallo"));
+        const int marked = label.width();
+        label.SetShowAccelChar(false);
+        QVERIFY2(label.width() > marked, "the shown ampersand widens the label");
+    }
+
     void accelKeyFocusesTheControl() {
         QWidget window;
         auto* label = new TLabel3D(&window);
