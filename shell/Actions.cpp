@@ -12,6 +12,7 @@
 #include "NumberPanel.h"
 #include "SavedGame.h"
 #include "Score.h"
+#include "ShellAccessible.h"
 #include "ToolbarPictures.h"
 
 #include <QActionGroup>
@@ -241,6 +242,8 @@ void TForm1::CreateToolBar() {
     // Classic 23 x 22 buttons, so the whole bar fits the narrowest window without folding.
     for (QAction* a : TB->actions())
         if (QWidget* w = TB->widgetForAction(a); w != nullptr && !a->isSeparator()) w->setFixedSize(23, 22);
+    // The info button shows only its picture; a screen reader still needs its name.
+    NameToolButton(TB, TB_Icon, "Info");
     TB->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 1px; }"
                                      "QToolBar::separator { width: 8px; }"));
 }
@@ -346,7 +349,10 @@ void TForm1::M_LoadClick() {
 
 QString TForm1::ProposedSaveName(const QDateTime& now) {
     const QLocale locale;
-    QString text = locale.toString(now.date(), QLocale::ShortFormat);
+    // The user's short date, but always with the four-digit year ("24.12.2007", not "24.12.07").
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    dateFormat.replace(QRegularExpression(QStringLiteral("(?<!y)yy(?!y)")), QStringLiteral("yyyy"));
+    QString text = locale.toString(now.date(), dateFormat);
     if (now.time() != QTime(0, 0)) {
         // The long time format without a time zone, as the regional settings write a time.
         QString format = locale.timeFormat(QLocale::LongFormat);

@@ -16,6 +16,7 @@
 #include "StatusBar.h"
 #include "SystemColors.h"
 #include "ToolbarPictures.h"
+#include "ViewAccessible.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
@@ -261,7 +262,9 @@ void TForm1::RepaintStatusBar() {
 }
 
 void TForm1::InvalidateBoard() {
-    if (PB != nullptr) PB->update();
+    if (PB == nullptr) return;
+    PB->update();
+    AnnounceBoardChanges(PB);
 }
 
 void TForm1::SetProgressMax(int max) {
@@ -297,6 +300,8 @@ void TForm1::ClockChanged(bool running) {
 void TForm1::ClipboardStateChanged(bool copyAvailable, bool pasteAvailable) {
     A_Copy->setEnabled(copyAvailable);
     A_Paste->setEnabled(pasteAvailable);
+    // Every move of the selection passes here.
+    AnnounceBoardChanges(PB);
 }
 
 void TForm1::SetBoardEnabled(bool enabled) {

@@ -23,9 +23,14 @@ public:
     QString PanelText(TStatusPanel panel) const { return texts_[static_cast<int>(panel)]; }
     // The panel's rectangle; the last panel reaches to the right edge.
     QRect PanelRect(int panel) const;
+    // The text as the panel shows it: cut off with "…" when it does not fit its panel.
+    QString ShownText(int panel) const;
+    // The full text when the panel shows it shortened, else nothing.
+    QString PanelToolTip(int panel) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     std::array<QString, 4> texts_;

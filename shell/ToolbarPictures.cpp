@@ -117,7 +117,11 @@ void Paint(QPainter& p, int index, const QColor& ink, const QColor& accent, cons
 
 } // namespace
 
-QPixmap ToolbarPicture(int index, TPictureLook look, qreal devicePixelRatio) {
+bool IsDarkPalette(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+QPixmap ToolbarPicture(int index, TPictureLook look, qreal devicePixelRatio, const QPalette& palette) {
     QPixmap pixmap(QSize(16, 16) * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
@@ -140,24 +144,30 @@ QPixmap ToolbarPicture(int index, TPictureLook look, qreal devicePixelRatio) {
         accent = QColor(0, 64, 128);
         break;
     }
+    const bool dark = IsDarkPalette(palette);
+    if (dark) {
+        // Light ink on the dark bar; the dark blue of the dots and labels would vanish there.
+        ink = palette.color(QPalette::Active, QPalette::WindowText);
+        if (index != 0 && index != 3 && index != 16 && index != 17) accent = QColor(110, 170, 255);
+    }
     if (look == TPictureLook::Hot) {
-        ink = QColor(0, 0, 160);
+        ink = dark ? QColor(150, 190, 255) : QColor(0, 0, 160);
         accent = accent.lighter(125);
     } else if (look == TPictureLook::Disabled) {
-        ink = QColor(160, 160, 160);
-        accent = QColor(190, 190, 190);
-        paper = QColor(235, 235, 235);
+        ink = dark ? QColor(130, 130, 130) : QColor(160, 160, 160);
+        accent = dark ? QColor(110, 110, 110) : QColor(190, 190, 190);
+        paper = dark ? QColor(150, 150, 150) : QColor(235, 235, 235);
     }
     Paint(p, index, ink, accent, paper);
     return pixmap;
 }
 
-QIcon ToolbarIcon(int index) {
+QIcon ToolbarIcon(int index, const QPalette& palette) {
     QIcon icon;
     for (qreal ratio : {1.0, 2.0}) {
-        icon.addPixmap(ToolbarPicture(index, TPictureLook::Normal, ratio), QIcon::Normal);
-        icon.addPixmap(ToolbarPicture(index, TPictureLook::Hot, ratio), QIcon::Active);
-        icon.addPixmap(ToolbarPicture(index, TPictureLook::Disabled, ratio), QIcon::Disabled);
+        icon.addPixmap(ToolbarPicture(index, TPictureLook::Normal, ratio, palette), QIcon::Normal);
+        icon.addPixmap(ToolbarPicture(index, TPictureLook::Hot, ratio, palette), QIcon::Active);
+        icon.addPixmap(ToolbarPicture(index, TPictureLook::Disabled, ratio, palette), QIcon::Disabled);
     }
     return icon;
 }

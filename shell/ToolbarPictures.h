@@ -2,7 +2,9 @@
 // disabled. Drawn in code, so they stay crisp at any device pixel ratio.
 #pragma once
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 
 namespace sudoku {
@@ -23,8 +25,13 @@ enum TPicture : int {
 };
 constexpr int ToolbarPictureCount = 18;
 
-QPixmap ToolbarPicture(int index, TPictureLook look, qreal devicePixelRatio = 1.0);
+// The ink follows the palette: on a dark desktop theme it takes the palette's light text
+// colour, so the pictures stay legible; on a light one it is the classic dark grey.
+QPixmap ToolbarPicture(int index, TPictureLook look, qreal devicePixelRatio = 1.0,
+                       const QPalette& palette = QGuiApplication::palette());
 // The three looks together, for a tool button.
-QIcon ToolbarIcon(int index);
+QIcon ToolbarIcon(int index, const QPalette& palette = QGuiApplication::palette());
+// Whether the palette is a dark theme's: light text on a dark background.
+bool IsDarkPalette(const QPalette& palette);
 
 } // namespace sudoku

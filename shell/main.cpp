@@ -1,6 +1,7 @@
 // Program entry: the six windows in their order, the event loop, and the teardown in
 // reverse order, which writes the highscores, the automatic save and the settings.
 #include "Eingabe.h"
+#include "ErrorSound.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Help.h"
@@ -8,6 +9,7 @@
 #include "OrderlyClose.h"
 #include "Score.h"
 #include "SignalWatcher.h"
+#include "ShellAccessible.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -23,8 +25,11 @@ int main(int argc, char* argv[]) {
     TSignalWatcher::InstallHandlers();
     PrepareWebEngine();
     QApplication app(argc, argv);
+    // The sound server gets the whole start-up to answer, on a thread of its own.
+    StartErrorSound();
+    InstallAccessibility();
+    // No display name: the window system would append it to every caption ("Info — Sudoku").
     QApplication::setApplicationName(QStringLiteral("Sudoku"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Sudoku"));
     // The toolkit's own texts (file dialogs, buttons) in German, like the game.
     QTranslator translator;
     if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

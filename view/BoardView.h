@@ -16,6 +16,7 @@ class TBoardView : public QWidget {
     Q_OBJECT
 public:
     explicit TBoardView(TGame& game, QWidget* parent = nullptr);
+    const TGame& Game() const { return game_; }
 
     int CellWidth() const;
     int CellHeight() const;

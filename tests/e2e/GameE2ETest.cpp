@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +179,20 @@ protected:
         return false;
     }
 
+    // The caption the window system shows for the visible windows whose name matches.
+    std::string ShownCaption(const std::string& title) {
+        const std::string command = "DISPLAY=" + display + " xdotool search --onlyvisible --name '" + title +
+                                    "' getwindowname %@ 2>/dev/null";
+        std::string text;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+                text += buffer;
+            pclose(pipe);
+        }
+        return text;
+    }
+
     // The keys in one go; the X server queues them in order for the focused window.
     void Keys(std::initializer_list<std::string> keys) {
         std::vector<std::string> args{"key", "--delay", "60"};
@@ -259,12 +274,16 @@ TEST_F(GameE2E, SolvingTheLastCellEntersTheHighscore) {
     Start();
     CtrlKey(std::to_string(missing));
     ASSERT_TRUE(WaitForWindow("^Eingabe$"));
+    // Captions exactly as the game sets them, with nothing appended by the window system.
+    EXPECT_EQ(ShownCaption("^Eingabe"), "Eingabe\n");
     Xdo({"type", "--delay", "80", "Jürgen"});
     Keys({"Return"});
     ASSERT_TRUE(WaitForWindow("^Highscore$"));
+    EXPECT_EQ(ShownCaption("^Highscore"), "Highscore\n");
     Keys({"Return"});
     // Back in the main window, the panic key closes by the normal path.
     ASSERT_TRUE(WaitForWindow("^Sudoku$"));
+    EXPECT_EQ(ShownCaption("^Sudoku"), "Sudoku\n");
     Keys({"Return"});
     ASSERT_TRUE(Ended());
 

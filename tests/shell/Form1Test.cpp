@@ -1,17 +1,20 @@
 // The main window in a folder of its own: start-up from the files, commands of menu and
 // toolbar, keys, layout, the refusal of "Default.sav", and shutdown writing the files.
 #include "Form1.h"
+#include "AccessibleParts.h"
 #include "BoardGeometry.h"
 #include "BoardView.h"
 #include "FileIo.h"
 #include "IniFile.h"
 #include "SavedGame.h"
+#include "ShellAccessible.h"
 #include "StatusBar.h"
 
 #include "FakeHost.h"
 #include "ModalTools.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
@@ -74,6 +77,7 @@ private Q_SLOTS:
     void leftoversOfAKilledSaveAreRemovedAtStart();
     void settingsAreRestored();
     void startUpPositionOnASmallScreen();
+    void screenReaderFollowsTheWindow();
 };
 
 void Form1Test::firstRunInAnEmptyFolder() {
@@ -284,9 +288,14 @@ void Form1Test::proposedSaveName_data() {
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("name");
     QTest::newRow("evening") << QDateTime(QDate(2007, 12, 24), QTime(18, 30, 5))
-                             << QStringLiteral("Game vom 24.12.07 18-30-05.sav");
+                             << QStringLiteral("Game vom 24.12.2007 18-30-05.sav");
     QTest::newRow("midnight") << QDateTime(QDate(2007, 12, 24), QTime(0, 0))
-                              << QStringLiteral("Game vom 24.12.07.sav");
+                              << QStringLiteral("Game vom 24.12.2007.sav");
+    // The year always has four digits, also where two would be ambiguous.
+    QTest::newRow("new century") << QDateTime(QDate(2001, 1, 2), QTime(9, 5, 7))
+                                 << QStringLiteral("Game vom 02.01.2001 09-05-07.sav");
+    QTest::newRow("far future") << QDateTime(QDate(2107, 3, 4), QTime(0, 0))
+                                << QStringLiteral("Game vom 04.03.2107.sav");
 }
 
 void Form1Test::proposedSaveName() {
@@ -519,6 +528,37 @@ void Form1Test::startUpPositionOnASmallScreen() {
             QCOMPARE(written.ReadInteger("Sudoku", "Top", 0), available.bottom() - 50);
         }
     }
+}
+
+namespace {
+QStringList focusNames;
+void RecordFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus && event->accessibleInterface() != nullptr)
+        focusNames << event->accessibleInterface()->text(QAccessible::Name);
+}
+} // namespace
+
+// The info button, a bare picture, is named; the board reads the cell the keys select.
+void Form1Test::screenReaderFollowsTheWindow() {
+    InstallAccessibility();
+    SetAccessibleEventSink(RecordFocus);
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QWidget* info = form->TB->widgetForAction(form->TB_Icon);
+    QVERIFY(info != nullptr);
+    QCOMPARE(QAccessible::queryAccessibleInterface(info)->text(QAccessible::Name), QStringLiteral("Info"));
+    QVERIFY(form->TB_Icon->toolTip().isEmpty());
+
+    focusNames.clear();
+    form->Game().SelectCell(0, 0);
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    QTest::keyClick(form.get(), Qt::Key_Down);
+    SetAccessibleEventSink(nullptr);
+    QVERIFY2(!focusNames.isEmpty(), "no cell was read");
+    QVERIFY2(focusNames.last().startsWith(QStringLiteral("Zeile 2, Spalte 2: ")),
+             qPrintable(focusNames.join('|')));
 }
 
 QTEST_MAIN(Form1Test)

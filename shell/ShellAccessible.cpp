@@ -1,0 +1,78 @@
+#include "ShellAccessible.h"
+
+#include "AccessibleParts.h"
+#include "StatusBar.h"
+#include "ViewAccessible.h"
+
+#include <QToolBar>
+
+namespace sudoku {
+
+namespace {
+
+// The three text panels; the first panel holds only the progress bar.
+class TStatusBarAccessible : public TAccessibleParts {
+public:
+    explicit TStatusBarAccessible(TStatusBar* bar)
+        : TAccessibleParts(bar, QAccessible::StatusBar, QStringLiteral("Statuszeile")), bar_(bar) {}
+
+    int PartCount() const override { return 3; }
+    QAccessible::Role PartRole(int index) const override {
+        return index == 2 ? QAccessible::Notification : QAccessible::StaticText;
+    }
+    QString PartName(int index) const override {
+        const QString text = bar_->PanelText(static_cast<TStatusPanel>(index + 1));
+        switch (index) {
+        case 0:
+            return text.isEmpty() ? QStringLiteral("Punkte") : text;
+        case 1:
+            return text.isEmpty() ? QStringLiteral("Spielzeit") : text;
+        default:
+            return text.isEmpty() ? QStringLiteral("keine Meldung") : text;
+        }
+    }
+    QString PartDescription(int index) const override {
+        static const char* const what[] = {"Punkte", "Spielzeit", "Meldung"};
+        return QString::fromUtf8(what[index]);
+    }
+    QRect PartRect(int index) const override { return bar_->PanelRect(index + 1); }
+    QAccessible::State PartState(int index) const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        if (index == 2 && bar_->PanelText(TStatusPanel::Message).isEmpty()) s.invisible = true;
+        return s;
+    }
+
+private:
+    TStatusBar* bar_;
+};
+
+QAccessibleInterface* ShellFactory(const QString&, QObject* object) {
+    if (auto* bar = qobject_cast<TStatusBar*>(object)) return new TStatusBarAccessible(bar);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility() {
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        QAccessible::installFactory(ShellFactory);
+    }
+    InstallViewAccessibility();
+}
+
+void AnnounceStatusText(TStatusBar* bar, int panel) {
+    if (panel < 1 || panel > 3) return;
+    NotifyPartChanged(bar, panel - 1, QAccessible::NameChanged);
+    // A message is news: it is read out even though the focus stays on the board.
+    if (panel == 3 && !bar->PanelText(TStatusPanel::Message).isEmpty())
+        NotifyPartChanged(bar, panel - 1, QAccessible::Alert);
+}
+
+void NameToolButton(QToolBar* bar, QAction* action, const char* name) {
+    if (QWidget* button = bar->widgetForAction(action)) button->setAccessibleName(QString::fromUtf8(name));
+}
+
+} // namespace sudoku

@@ -1,0 +1,191 @@
+// The error sound never holds the window longer than the sound itself plus 0.2 seconds,
+// whatever the sound server does: answering, never reporting the end, stalling while
+// the sound starts, stalling while the connection opens, or refusing it.
+#include "ErrorSound.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <fstream>
+#include <future>
+#include <thread>
+
+using namespace sudoku;
+using namespace std::chrono_literals;
+
+namespace {
+
+enum class TServer { Answers, NeverReportsTheEnd, StallsInPlay, StallsInOpen, Refuses };
+
+// A sound system that behaves as told; its sound lasts Length.
+class TFakeBackend : public ISoundBackend {
+public:
+    TFakeBackend(TServer server, std::chrono::milliseconds length) : server_(server), length_(length) {}
+
+    bool Open() override {
+        if (server_ == TServer::StallsInOpen) Forever();
+        return server_ != TServer::Refuses;
+    }
+    bool Play(std::uint32_t id, std::function<void(std::uint32_t)> finished) override {
+        ++plays;
+        if (server_ == TServer::StallsInPlay) Forever();
+        if (server_ == TServer::Answers)
+            std::thread([id, finished, length = length_] {
+                std::this_thread::sleep_for(length);
+                finished(id);
+            }).detach();
+        return true;
+    }
+    std::chrono::milliseconds Length() override { return length_; }
+
+    std::atomic<int> plays{0};
+
+private:
+    // A server that never answers: the call does not come back while the test runs.
+    static void Forever() { std::promise<void>().get_future().wait(); }
+
+    TServer server_;
+    std::chrono::milliseconds length_;
+};
+
+// Milliseconds one PlayAndWait keeps the caller.
+qint64 Wait(TErrorSound& sound, bool* played = nullptr) {
+    QElapsedTimer timer;
+    timer.start();
+    const bool result = sound.PlayAndWait();
+    if (played != nullptr) *played = result;
+    return timer.elapsed();
+}
+
+// Room for a busy machine's scheduling on top of the promised bound.
+constexpr qint64 Scheduling = 400;
+
+} // namespace
+
+class ErrorSoundTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void waitIsBounded_data() {
+        QTest::addColumn<int>("server");
+        QTest::addColumn<bool>("playable");
+        QTest::addColumn<bool>("waitsForTheSound");
+        QTest::newRow("answers") << int(TServer::Answers) << true << true;
+        QTest::newRow("never reports the end") << int(TServer::NeverReportsTheEnd) << true << true;
+        QTest::newRow("stalls while the sound starts") << int(TServer::StallsInPlay) << true << false;
+        QTest::newRow("stalls while the connection opens") << int(TServer::StallsInOpen) << false << false;
+        QTest::newRow("refuses the connection") << int(TServer::Refuses) << false << false;
+    }
+    void waitIsBounded() {
+        QFETCH(int, server);
+        QFETCH(bool, playable);
+        QFETCH(bool, waitsForTheSound);
+        constexpr auto length = 300ms;
+        auto backend = std::make_unique<TFakeBackend>(static_cast<TServer>(server), length);
+        TFakeBackend* fake = backend.get();
+        // Owned by the sound thread from here on; a stalled one lives to the end of the test run.
+        auto* sound = new TErrorSound(std::move(backend));
+        sound->Start();
+        // The connection is opened off this thread; give it the moment a start-up takes.
+        QTest::qWait(100);
+        const qint64 bound = length.count() + ErrorSoundSlack.count();
+        for (int round = 0; round < 3; ++round) {
+            bool played = false;
+            const qint64 waited = Wait(*sound, &played);
+            qInfo("round %d: waited %lld ms, played %d", round, waited, played);
+            QVERIFY2(waited <= bound + Scheduling, qPrintable(QString::number(waited)));
+            if (!playable) QVERIFY(!played);
+            // The message shows first and the sound plays to its end before play goes on.
+            if (waitsForTheSound) {
+                QVERIFY(played);
+                QVERIFY2(waited >= length.count() - 5, qPrintable(QString::number(waited)));
+            }
+        }
+        if (server == int(TServer::StallsInPlay)) QCOMPARE(fake->plays.load(), 1); // the others were bells
+        if (!playable) QCOMPARE(fake->plays.load(), 0);
+        if (server != int(TServer::StallsInPlay) && server != int(TServer::StallsInOpen)) delete sound;
+    }
+
+    // A sound given up on that ends late does not cut the next one short.
+    void lateEndDoesNotEndTheNextSound() {
+        class TLate : public ISoundBackend {
+        public:
+            bool Open() override { return true; }
+            bool Play(std::uint32_t id, std::function<void(std::uint32_t)> finished) override {
+                // The first sound reports its end only after the window stopped waiting.
+                const auto delay = id == 1 ? 600ms : 300ms;
+                std::thread([id, finished, delay] {
+                    std::this_thread::sleep_for(delay);
+                    finished(id);
+                }).detach();
+                return true;
+            }
+            std::chrono::milliseconds Length() override { return 200ms; }
+        };
+        TErrorSound sound(std::make_unique<TLate>());
+        sound.Start();
+        QTest::qWait(100);
+        const qint64 first = Wait(sound);
+        QVERIFY(first >= 200 + ErrorSoundSlack.count() - 5);
+        QTest::qWait(150); // the late end of the first sound arrives during the second one
+        const qint64 second = Wait(sound);
+        QVERIFY2(second >= 290, qPrintable(QString::number(second)));
+        QTest::qWait(400);
+    }
+
+    // The length of the sound the wait is measured against, from its file.
+    void soundFileLength() {
+        QTemporaryDir dir;
+        const QByteArray path = (dir.path() + QStringLiteral("/half.wav")).toLocal8Bit();
+        {
+            // 8000 samples a second, 8 bits, mono: 4000 bytes are half a second.
+            std::ofstream out(path.constData(), std::ios::binary);
+            auto le32 = [&](std::uint32_t v) {
+                for (int i = 0; i < 4; ++i)
+                    out.put(static_cast<char>(v >> (8 * i)));
+            };
+            auto le16 = [&](std::uint16_t v) {
+                out.put(static_cast<char>(v));
+                out.put(static_cast<char>(v >> 8));
+            };
+            out << "RIFF";
+            le32(36 + 4000);
+            out << "WAVEfmt ";
+            le32(16);
+            le16(1);
+            le16(1);
+            le32(8000);
+            le32(8000);
+            le16(1);
+            le16(8);
+            out << "data";
+            le32(4000);
+            out << std::string(4000, '\x80');
+        }
+        QCOMPARE(SoundFileLength(path.constData()).count(), 500);
+        QCOMPARE(SoundFileLength("/nonexistent/dialog-error.oga").count(), 0);
+        const char* theme = "/usr/share/sounds/freedesktop/stereo/dialog-error.oga";
+        if (QFile::exists(QString::fromLatin1(theme))) {
+            const auto length = SoundFileLength(theme).count();
+            qInfo("dialog-error.oga: %lld ms", static_cast<long long>(length));
+            QVERIFY(length > 100 && length < 5000);
+        }
+    }
+
+    // The desktop's own sound system, whatever this machine has of it: bounded as well.
+    void desktopSoundIsBounded() {
+        TErrorSound sound(CanberraBackend());
+        sound.Start();
+        QTest::qWait(300);
+        for (int round = 0; round < 2; ++round) {
+            const qint64 waited = Wait(sound);
+            qInfo("desktop sound: waited %lld ms", waited);
+            QVERIFY(waited <= 5000 + ErrorSoundSlack.count() + Scheduling);
+        }
+    }
+};
+
+QTEST_MAIN(ErrorSoundTest)
+#include "ErrorSoundTest.moc"
