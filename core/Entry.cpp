@@ -73,6 +73,9 @@ void TGame::EnterNumber(int n, bool asValue) {
 
 void TGame::FinishGame() {
     StopClock();
+    // The board takes no mouse input from now on, so a held right button would never be
+    // released and would turn the next game's marks into values.
+    RightButtonDown = false;
     Selected = {-1, -1};
     SelectCell(-1, -1);
     host_->SetBoardEnabled(false);

@@ -17,6 +17,8 @@ void TGame::M_NewClick(int checkedSize, int checkedMode) {
     if (checkedMode >= 0 && checkedMode < LevelCount) GameMode = static_cast<std::uint8_t>(checkedMode);
     if (GridSize == 0) return;
 
+    // A right button held when the last game ended is not held in this one.
+    RightButtonDown = false;
     host_->BeginNewGame();
     host_->SetProgress(0);
     host_->SetProgressMax(GridSize * GridSize);

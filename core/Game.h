@@ -106,6 +106,33 @@ public:
     // Restarts the clock after a dialog or a minimized window, unless the game is over.
     void ResumeClock();
 
+    // Whether a position names a cell of the board as it stands.
+    bool OnBoard(TPoint p) const {
+        return p.X >= 0 && p.Y >= 0 && p.X < GridSize && p.Y < GridSize &&
+               p.Y < static_cast<int>(Cells.size()) && p.X < static_cast<int>(Cells[p.Y].size());
+    }
+
+    // ---- What the player does with mouse and keys (Input.cpp) ----
+    // A mouse button went down on the board over the cell (column, row); a position off
+    // the board leaves the selection where it is. With Ctrl the cell selected so far
+    // joins or leaves the group (if empty), without it the group dissolves.
+    // rightButtonDown: the right button is among the buttons held.
+    void PressOnBoard(TPoint cell, bool ctrlHeld, bool rightButtonDown);
+    // A mouse button that went down over the board was released.
+    void ReleaseOnBoard();
+    enum class TDirection { Left, Right, Up, Down };
+    // An arrow key: one cell on, never past the edge; from no selection Right and Down
+    // go to column or row 0.
+    void MoveSelection(TDirection direction);
+    // A number key was released: n the number it stands for (-1: none). It goes in as
+    // the value with Ctrl, in value mode or while the right button is held, else as a mark.
+    void TypeNumber(int n, bool ctrlHeld);
+    // The number panel: a left click on the button of n, in the value row or the mark row.
+    void ClickNumberButton(int n, bool valueRow);
+    // The number panel: a right click on the mark row sets every mark of the selected
+    // empty cell and of every grouped cell.
+    void FillAllMarks();
+
     // ---- Switches of the window and its start ----
     // The settings of the last run, once at start: shape and level for the first new
     // game, "Zeige Möglichkeiten" and the value mode. No cell is copied yet.
@@ -135,11 +162,6 @@ private:
     void SetStatus(TStatusPanel panel, const std::string& text) { host_->SetStatusText(panel, text); }
     // Changes the score without leaving 0..INT32_MAX, whatever a loaded game put there.
     void AddPoints(int delta);
-    // Whether a position names a cell of the board as it stands.
-    bool OnBoard(TPoint p) const {
-        return p.X >= 0 && p.Y >= 0 && p.X < GridSize && p.Y < GridSize &&
-               p.Y < static_cast<int>(Cells.size()) && p.X < static_cast<int>(Cells[p.Y].size());
-    }
     // The end of a solved game: clock, selection, board input, name and highscore.
     void FinishGame();
 

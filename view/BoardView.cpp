@@ -194,32 +194,20 @@ void TBoardView::paintEvent(QPaintEvent*) {
 }
 
 void TBoardView::PBMouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y) {
-    const int g = game_.GridSize;
-    if (g <= 0 || game_.Generating) return;
-    game_.RightButtonDown = buttons.testFlag(Qt::RightButton);
-    if (modifiers.testFlag(Qt::ControlModifier)) {
-        const TPoint s = game_.Selected;
-        if (s.X >= 0 && s.Y >= 0 && s.X < g && s.Y < g && game_.Cells[s.Y][s.X].Value == -1)
-            game_.Cells[s.Y][s.X].Grouped = !game_.Cells[s.Y][s.X].Grouped;
-    } else {
-        for (auto& row : game_.Cells)
-            for (TCell& cell : row)
-                cell.Grouped = false;
-    }
+    // The cell under the pointer; off the grid (or with no cells yet) it names none.
+    TPoint cell{-1, -1};
     const int cw = CellWidth();
     const int ch = CellHeight();
     if (cw > 0 && ch > 0) {
         // Truncation toward zero: the margin left of and above the grid counts as column and row 0.
-        const int column = (x - 5) / cw;
-        const int row = (y - 5) / ch;
-        if (column >= 0 && column < g && row >= 0 && row < g) game_.Selected = {column, row};
+        cell = {(x - 5) / cw, (y - 5) / ch};
     }
+    game_.PressOnBoard(cell, modifiers.testFlag(Qt::ControlModifier), buttons.testFlag(Qt::RightButton));
     update();
-    game_.SelectCell(game_.Selected.X, game_.Selected.Y);
 }
 
 void TBoardView::PBMouseUp() {
-    game_.RightButtonDown = false;
+    game_.ReleaseOnBoard();
 }
 
 void TBoardView::mousePressEvent(QMouseEvent* event) {

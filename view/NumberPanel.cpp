@@ -153,22 +153,6 @@ void TNumberPanel::P_ZahlenMouseLeave() {
     DrawPressFrame(false);
 }
 
-TCell* TNumberPanel::SelectedCell() const {
-    const TPoint s = game_.Selected;
-    if (s.X < 0 || s.Y < 0 || s.X >= game_.GridSize || s.Y >= game_.GridSize ||
-        s.Y >= static_cast<int>(game_.Cells.size()) || s.X >= static_cast<int>(game_.Cells[s.Y].size()))
-        return nullptr;
-    return &game_.Cells[s.Y][s.X];
-}
-
-void TNumberPanel::FillAllMarks() {
-    TCell* selected = SelectedCell();
-    selected->Marks.Fill(true);
-    for (auto& row : game_.Cells)
-        for (TCell& cell : row)
-            if (cell.Grouped) cell.Marks.Fill(true);
-}
-
 void TNumberPanel::P_ZahlenMouseUp(Qt::MouseButton button, int x, int y) {
     if (game_.Generating) {
         // The board is being built: the panel takes nothing then.
@@ -177,12 +161,8 @@ void TNumberPanel::P_ZahlenMouseUp(Qt::MouseButton button, int x, int y) {
     }
     // The release position decides, not the press position.
     const TPoint hit = HitTest(x, y);
-    const TCell* selected = SelectedCell();
-    if (button == Qt::RightButton && hit.Y == 2 && !game_.Finished && selected && selected->Value == -1)
-        FillAllMarks();
-    if (button == Qt::LeftButton && !game_.Finished && selected && !selected->Given && hit.X >= 0 &&
-        hit.X < game_.GridSize)
-        game_.EnterNumber(hit.X + 1, hit.Y == 1);
+    if (button == Qt::RightButton && hit.Y == 2) game_.FillAllMarks();
+    if (button == Qt::LeftButton && hit.X >= 0) game_.ClickNumberButton(hit.X + 1, hit.Y == 1);
 
     // Copy and paste depend on the cell's contents, which may just have changed.
     game_.SelectCell(game_.Selected.X, game_.Selected.Y);

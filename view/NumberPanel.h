@@ -62,9 +62,6 @@ public:
 
 private:
     int GridSizeOrZero() const;
-    // The selected cell, or null when none is selected (or it lies off the board).
-    TCell* SelectedCell() const;
-    void FillAllMarks();
 
     // The outline of a button's row cell; nothing for a half other than 1 or 2.
     std::optional<QRect> FrameRect(TPoint button) const;

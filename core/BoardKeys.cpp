@@ -1,3 +1,4 @@
+// The keys of the main window turned into the player's moves.
 #include "BoardKeys.h"
 
 #include "Game.h"
@@ -13,40 +14,34 @@ int NumberOfKey(int keyCode) {
 
 TKeyDownResult FormKeyDown(TGame& game, int keyCode, bool panicActive) {
     if (game.Generating) {
-        if (keyCode == vk::Escape) game.AbortRequested = true;
+        if (keyCode == vk::Escape) game.RequestAbort();
         return TKeyDownResult::None;
     }
     switch (keyCode) {
     case vk::Enter:
         return panicActive ? TKeyDownResult::CloseWindow : TKeyDownResult::None;
     case vk::Escape:
-        game.AbortRequested = true;
+        game.RequestAbort();
         return TKeyDownResult::None;
     case vk::Left:
-    case vk::Right:
-    case vk::Up:
-    case vk::Down: {
-        TPoint& s = game.Selected;
-        if (keyCode == vk::Left && s.X > 0) --s.X;
-        if (keyCode == vk::Right && s.X < game.GridSize - 1) ++s.X;
-        if (keyCode == vk::Up && s.Y > 0) --s.Y;
-        if (keyCode == vk::Down && s.Y < game.GridSize - 1) ++s.Y;
-        game.Host().InvalidateBoard();
-        game.SelectCell(s.X, s.Y);
+        game.MoveSelection(TGame::TDirection::Left);
         return TKeyDownResult::None;
-    }
+    case vk::Right:
+        game.MoveSelection(TGame::TDirection::Right);
+        return TKeyDownResult::None;
+    case vk::Up:
+        game.MoveSelection(TGame::TDirection::Up);
+        return TKeyDownResult::None;
+    case vk::Down:
+        game.MoveSelection(TGame::TDirection::Down);
+        return TKeyDownResult::None;
     default:
         return TKeyDownResult::None;
     }
 }
 
 void FormKeyUp(TGame& game, int keyCode, bool ctrlHeld) {
-    if (game.Generating) return;
-    const int n = NumberOfKey(keyCode);
-    if (n < 1 || n > game.GridSize) return;
-    const TPoint s = game.Selected;
-    if (game.Finished || s.X < 0 || s.Y < 0 || game.Cells[s.Y][s.X].Given) return;
-    game.EnterNumber(n, ctrlHeld || game.ValueActive);
+    game.TypeNumber(NumberOfKey(keyCode), ctrlHeld);
 }
 
 } // namespace sudoku
