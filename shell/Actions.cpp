@@ -52,25 +52,26 @@ struct TCommand {
 // The commands of the menu and the toolbar, except the size and level items and buttons,
 // which come from the core's Shapes and Levels below.
 const TCommand Commands[] = {
-    {&TForm1::M_Restart, "M_Restart", "Neustart", nullptr, NoPicture, NoTag, nullptr, false,
+    {&TForm1::M_Restart, "M_Restart", "&Neustart", nullptr, NoPicture, NoTag, nullptr, false,
      &TForm1::M_RestartClick},
-    {&TForm1::NeuesSpiel1, "NeuesSpiel1", "Neues Spiel", nullptr, NoPicture, NoTag, "F2", false,
+    {&TForm1::NeuesSpiel1, "NeuesSpiel1", "N&eues Spiel", nullptr, NoPicture, NoTag, "F2", false,
      &TForm1::M_NewClick},
-    {&TForm1::M_Load, "M_Load", "Laden", nullptr, NoPicture, NoTag, nullptr, false, &TForm1::M_LoadClick},
-    {&TForm1::M_Save, "M_Save", "Speichern", nullptr, NoPicture, NoTag, nullptr, false, &TForm1::M_SaveClick},
-    {&TForm1::M_Score, "M_Score", "Highscore anzeigen", nullptr, NoPicture, NoTag, nullptr, false,
+    {&TForm1::M_Load, "M_Load", "&Laden", nullptr, NoPicture, NoTag, nullptr, false, &TForm1::M_LoadClick},
+    {&TForm1::M_Save, "M_Save", "&Speichern", nullptr, NoPicture, NoTag, "Ctrl+S", false,
+     &TForm1::M_SaveClick},
+    {&TForm1::M_Score, "M_Score", "&Highscore anzeigen", nullptr, NoPicture, NoTag, nullptr, false,
      &TForm1::M_ScoreClick},
-    {&TForm1::M_ShowPossibilities, "M_ShowPossibilities", "Zeige Möglichkeiten", nullptr, NoPicture, NoTag,
+    {&TForm1::M_ShowPossibilities, "M_ShowPossibilities", "&Zeige Möglichkeiten", nullptr, NoPicture, NoTag,
      nullptr, true, &TForm1::M_ShowPossibilitiesClick},
     // Checking it is all it does: it arms the panic key.
-    {&TForm1::M_Panik, "M_Panik", "Paniktaste aktiv", nullptr, NoPicture, NoTag, nullptr, true, nullptr},
-    {&TForm1::M_Quit, "M_Quit", "Beenden", nullptr, NoPicture, NoTag, nullptr, false, &TForm1::M_QuitClick},
-    {&TForm1::A_Copy, "A_Copy", "Kopieren", "Die selektierten Möglichkeiten in die Zwischenablage einfügen.",
+    {&TForm1::M_Panik, "M_Panik", "&Paniktaste aktiv", nullptr, NoPicture, NoTag, nullptr, true, nullptr},
+    {&TForm1::M_Quit, "M_Quit", "&Beenden", nullptr, NoPicture, NoTag, "Ctrl+Q", false, &TForm1::M_QuitClick},
+    {&TForm1::A_Copy, "A_Copy", "&Kopieren", "Die selektierten Möglichkeiten in die Zwischenablage einfügen.",
      PictureCopy, NoTag, "Ctrl+C", false, &TForm1::A_CopyExecute},
-    {&TForm1::A_Paste, "A_Paste", "Einfügen", "Einfügen der zuvor kopierten Möglichkeiten.", PicturePaste,
+    {&TForm1::A_Paste, "A_Paste", "&Einfügen", "Einfügen der zuvor kopierten Möglichkeiten.", PicturePaste,
      NoTag, "Ctrl+V", false, &TForm1::A_PasteExecute},
-    {&TForm1::M_Help, "M_Help", "Hilfe", nullptr, NoPicture, NoTag, nullptr, false, &TForm1::M_HelpClick},
-    {&TForm1::M_Info, "M_Info", "Info", nullptr, NoPicture, NoTag, nullptr, false, &TForm1::M_HilfeClick},
+    {&TForm1::M_Help, "M_Help", "&Hilfe", nullptr, NoPicture, NoTag, "F1", false, &TForm1::M_HelpClick},
+    {&TForm1::M_Info, "M_Info", "&Info", nullptr, NoPicture, NoTag, nullptr, false, &TForm1::M_HilfeClick},
     {&TForm1::TB_NeuStarten, "TB_NeuStarten", "aktuelles Spiel neu starten", nullptr, PictureRestart,
      TagRestart, nullptr, false, nullptr},
     {&TForm1::TB_NeuesSpiel, "TB_NeuesSpiel", "neues Spiel initialisieren", nullptr, PictureNewGame,
@@ -175,14 +176,19 @@ QAction* MakeGroupAction(TForm1& window, QActionGroup* group, const char* name, 
 void TForm1::CreateMenu() {
     for (const TCommand& command : Commands)
         MakeAction(*this, command);
+    // Access letters: a size by its first number (the same number moves on to the next
+    // size, Enter takes it), a level by a letter of its own.
     auto* sizeGroup = new QActionGroup(this);
     for (int i = 0; i < ShapeCount; ++i)
-        SizeItems[i] = MakeGroupAction(*this, sizeGroup, SizeItemNames[i],
-                                       ToQ(std::string(Shapes[i].Caption)), NoPicture, NoTag);
+        SizeItems[i] =
+            MakeGroupAction(*this, sizeGroup, SizeItemNames[i],
+                            QLatin1Char('&') + ToQ(std::string(Shapes[i].Caption)), NoPicture, NoTag);
+    static const int levelLetters[LevelCount] = {0, 0, 0, 1}; // leicht, mittel, schwer, leer
     auto* levelGroup = new QActionGroup(this);
     for (int i = 0; i < LevelCount; ++i)
-        LevelItems[i] = MakeGroupAction(*this, levelGroup, LevelItemNames[i],
-                                        ToQ(std::string(Levels[i].Caption)), NoPicture, NoTag);
+        LevelItems[i] = MakeGroupAction(
+            *this, levelGroup, LevelItemNames[i],
+            ToQ(std::string(Levels[i].Caption)).insert(levelLetters[i], QLatin1Char('&')), NoPicture, NoTag);
     SizeItems[1]->setChecked(true);
     LevelItems[0]->setChecked(true);
     A_Copy->setEnabled(false);
@@ -195,12 +201,12 @@ void TForm1::CreateMenu() {
             if (item == "-") {
                 menu->addSeparator();
             } else if (item == "Sizes") {
-                QMenu* sizes = menu->addMenu(QStringLiteral("Spielfeldgröße"));
+                QMenu* sizes = menu->addMenu(QStringLiteral("Spiel&feldgröße"));
                 sizes->setObjectName(QStringLiteral("M_New"));
                 for (QAction* a : SizeItems)
                     sizes->addAction(a);
             } else if (item == "Levels") {
-                QMenu* levels = menu->addMenu(QStringLiteral("Schwierigkeitsgrad"));
+                QMenu* levels = menu->addMenu(QStringLiteral("Sch&wierigkeitsgrad"));
                 levels->setObjectName(QStringLiteral("Schwirigkeitsgrad1"));
                 for (QAction* a : LevelItems)
                     levels->addAction(a);

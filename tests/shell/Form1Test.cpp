@@ -20,8 +20,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QScreen>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -78,6 +81,10 @@ private Q_SLOTS:
     void settingsAreRestored();
     void startUpPositionOnASmallScreen();
     void screenReaderFollowsTheWindow();
+    void desktopKeys_data();
+    void desktopKeys();
+    void everyMenuItemHasAnAccessLetter();
+    void glyphKeysAreNoShortcuts();
 };
 
 void Form1Test::firstRunInAnEmptyFolder() {
@@ -504,7 +511,8 @@ void Form1Test::startUpPositionOnASmallScreen() {
     QTemporaryDir dir;
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const QByteArray settings = "[Sudoku]\nLeft=" + QByteArray::number(available.right() - 100) +
-                                "\nTop=" + QByteArray::number(available.bottom() - 50) + "\nWidth=500\nHeight=470\n";
+                                "\nTop=" + QByteArray::number(available.bottom() - 50) +
+                                "\nWidth=500\nHeight=470\n";
     for (const bool moved : {false, true}) {
         QFile ini(dir.path() + QStringLiteral("/Sudoku.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -559,6 +567,80 @@ void Form1Test::screenReaderFollowsTheWindow() {
     QVERIFY2(!focusNames.isEmpty(), "no cell was read");
     QVERIFY2(focusNames.last().startsWith(QStringLiteral("Zeile 2, Spalte 2: ")),
              qPrintable(focusNames.join('|')));
+}
+
+// F1 help, Ctrl+Q quit and Ctrl+S save, each through its menu item.
+void Form1Test::desktopKeys_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("help") << "M_Help" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("quit") << "M_Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("save") << "M_Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
+}
+
+void Form1Test::desktopKeys() {
+    QFETCH(QString, item);
+    QFETCH(QKeySequence, keys);
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* action = form->findChild<QAction*>(item);
+    QVERIFY(action != nullptr);
+    QCOMPARE(action->shortcut(), keys);
+    // The save dialog is the only one these keys open here; it is cancelled as it shows.
+    QString dialogTitle;
+    QTimer::singleShot(0, form.get(), [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogTitle = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    QSignalSpy triggered(action, &QAction::triggered);
+    QTest::keySequence(form.get(), keys);
+    QCOMPARE(triggered.count(), 1);
+    if (item == "M_Quit") QTRY_VERIFY(!form->isVisible()); // the normal close path
+    if (item == "M_Save") QCOMPARE(dialogTitle, QStringLiteral("Speichern"));
+}
+
+void Form1Test::everyMenuItemHasAnAccessLetter() {
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    std::function<void(QMenu*)> check = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            QVERIFY2(!QKeySequence::mnemonic(a->text()).isEmpty(), qPrintable(a->text()));
+            if (a->menu() != nullptr) check(a->menu());
+        }
+    };
+    int menus = 0;
+    for (QAction* top : form->menuBar()->actions()) {
+        QVERIFY(!QKeySequence::mnemonic(top->text()).isEmpty());
+        check(top->menu());
+        ++menus;
+    }
+    QCOMPARE(menus, 3);
+    // The letters only underline: the captions read as before.
+    QCOMPARE(form->M_Restart->iconText(), QStringLiteral("Neustart"));
+    QCOMPARE(form->SizeItems[7]->iconText(), QStringLiteral("5 x 5"));
+    QCOMPARE(form->LevelItems[3]->iconText(), QStringLiteral("leer"));
+}
+
+// The letters A to P are numbers on the larger boards, with or without Ctrl: no new
+// shortcut takes them (Ctrl+C for copying is the old exception, and only while enabled).
+void Form1Test::glyphKeysAreNoShortcuts() {
+    QTemporaryDir dir;
+    auto form = StartIn(dir);
+    for (QAction* a : form->findChildren<QAction*>()) {
+        for (const QKeySequence& keys : a->shortcuts()) {
+            for (char glyph = 'A'; glyph <= 'P'; ++glyph) {
+                const int key = Qt::Key_A + (glyph - 'A');
+                if (a == form->A_Copy && glyph == 'C') continue;
+                QVERIFY2(keys != QKeySequence(key) && keys != QKeySequence(Qt::CTRL | key),
+                         qPrintable(a->objectName() + QLatin1Char(' ') + keys.toString()));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(Form1Test)
