@@ -5,6 +5,7 @@
 
 #include "Board.h"
 #include "GameHost.h"
+#include "GameRecord.h"
 #include "Highscore.h"
 
 #include <cstdint>
@@ -111,6 +112,16 @@ public:
         return p.X >= 0 && p.Y >= 0 && p.X < GridSize && p.Y < GridSize &&
                p.Y < static_cast<int>(Cells.size()) && p.X < static_cast<int>(Cells[p.Y].size());
     }
+
+    // ---- Saved games (Load.cpp) ----
+    // The running game as a save records it: shape, points, level, the cells and the
+    // playing time.
+    TSavedGame ToSavedGame() const;
+    // Replaces the game by a save that was read completely: stops the clock, takes shape,
+    // level, points, board and (when stored) playing time, asks the host to show the new
+    // board, recomputes the candidates and Finished, selects column 1, row 1, runs one
+    // clock tick and starts the clock again.
+    void ApplySavedGame(TSavedGame saved);
 
     // ---- What the player does with mouse and keys (Input.cpp) ----
     // A mouse button went down on the board over the cell (column, row); a position off

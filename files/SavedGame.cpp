@@ -6,7 +6,6 @@
 #include "FileIo.h"
 
 #include <cassert>
-#include <utility>
 
 namespace sudoku {
 
@@ -37,46 +36,55 @@ std::size_t SavedGameLength(int gameSize) {
     return HeaderLength + grid * grid * (7 + grid) + PlayTimeLength;
 }
 
-std::string SavedGameBytes(const TGame& game) {
-    assert(static_cast<int>(game.Cells.size()) == game.GridSize);
+TSavedGame EmptySavedGame(int gameSize) {
+    const int grid = GridSizeOf(gameSize);
+    TSavedGame saved;
+    saved.GameSize = gameSize;
+    TCell empty;
+    empty.Candidates.Resize(grid, true);
+    empty.Marks.Resize(grid, false);
+    saved.Cells.assign(grid, std::vector<TCell>(grid, empty));
+    return saved;
+}
+
+std::string SavedGameBytes(const TSavedGame& saved) {
+    const int grid = GridSizeOf(saved.GameSize);
+    assert(static_cast<int>(saved.Cells.size()) == grid);
     TByteWriter out;
-    out.Int32(game.GameSize);
-    out.Int32(game.Points);
-    out.Int32(game.GameMode + 1);
-    for (const auto& row : game.Cells) {
+    out.Int32(saved.GameSize);
+    out.Int32(saved.Points);
+    out.Int32(saved.GameMode + 1);
+    for (const auto& row : saved.Cells) {
         for (const TCell& cell : row) {
             out.Int32(cell.Value);
             out.Bool(cell.Given);
             out.Bool(cell.Entered);
             out.Bool(cell.Propagated);
-            for (int k = 0; k < game.GridSize; ++k)
+            for (int k = 0; k < grid; ++k)
                 out.Bool(cell.Marks[k]);
         }
     }
-    out.Int32(game.PlayTime);
+    out.Int32(saved.PlayTime.value_or(0));
     return out.Take();
 }
 
-void SaveGame(const TGame& game, const std::string& fileName) {
-    WriteFileAtomically(fileName, SavedGameBytes(game));
+void SaveGame(const TSavedGame& saved, const std::string& fileName) {
+    WriteFileAtomically(fileName, SavedGameBytes(saved));
 }
 
 TSavedGame ParseSavedGame(std::string_view bytes, const std::string& fileName) {
     TByteReader in(bytes);
-    TSavedGame saved;
-    saved.GameSize = in.Int32();
-    saved.Points = in.Int32();
+    const std::int32_t gameSize = in.Int32();
+    const std::int32_t points = in.Int32();
     const std::int32_t levelCode = in.Int32();
     // Checked only now, so that a file too short for its header still reads as a read error.
-    if (saved.GameSize < 0 || saved.GameSize >= ShapeCount || levelCode < 1 || levelCode > LevelCount)
+    if (gameSize < 0 || gameSize >= ShapeCount || levelCode < 1 || levelCode > LevelCount)
         throw NotASavedGame(fileName);
+    TSavedGame saved = EmptySavedGame(gameSize);
+    saved.Points = points;
     saved.GameMode = static_cast<std::uint8_t>(levelCode - 1);
 
     const int grid = GridSizeOf(saved.GameSize);
-    TCell empty;
-    empty.Candidates.Resize(grid, true);
-    empty.Marks.Resize(grid, false);
-    saved.Cells.assign(grid, std::vector<TCell>(grid, empty));
     for (auto& row : saved.Cells) {
         for (TCell& cell : row) {
             cell.Value = in.Int32();
@@ -96,43 +104,6 @@ TSavedGame ParseSavedGame(std::string_view bytes, const std::string& fileName) {
 TSavedGame ReadSavedGame(const std::string& fileName) {
     // Nothing after the playing time is read, so a huge file costs no more than a real save.
     return ParseSavedGame(ReadFileBytes(fileName, SavedGameLength(ShapeCount - 1)), fileName);
-}
-
-void ApplySavedGame(TGame& game, TSavedGame saved) {
-    IGameHost& host = game.Host();
-    // No tick may see a board that is half replaced.
-    game.StopClock();
-    game.Points = saved.Points;
-    game.GameMode = saved.GameMode;
-    game.ApplyShape(saved.GameSize);
-    game.ResetBoard();
-    host.SetProgressMax(game.GridSize * game.GridSize);
-    for (int row = 0; row < game.GridSize; ++row) {
-        for (int column = 0; column < game.GridSize; ++column) {
-            TCell& cell = game.Cells[row][column];
-            TCell& stored = saved.Cells[row][column];
-            cell.Value = stored.Value;
-            cell.Given = stored.Given;
-            cell.Entered = stored.Entered;
-            cell.Propagated = stored.Propagated;
-            cell.Marks = stored.Marks;
-        }
-    }
-    if (saved.PlayTime) game.PlayTime = *saved.PlayTime;
-
-    host.GameLoaded();
-    host.SetBoardEnabled(true);
-    game.UpdateCandidates();
-    host.SetProgress(game.CountFilled());
-    game.SelectCell(1, 1);
-    host.SetStatusText(TStatusPanel::Points, TGame::PointsText(game.Points));
-    // One tick at once refreshes the status bar; like every tick it adds a second.
-    game.Timer1Timer();
-    game.StartClock();
-}
-
-void LoadGame(TGame& game, const std::string& fileName) {
-    ApplySavedGame(game, ReadSavedGame(fileName));
 }
 
 } // namespace sudoku

@@ -347,7 +347,7 @@ void TForm1::M_LoadClick() {
                                                       QStringLiteral("gespeicherte Spiele (*.sav)"));
     if (file.isEmpty()) return;
     try {
-        LoadGame(game_, file.toStdString());
+        game_.ApplySavedGame(ReadSavedGame(file.toStdString()));
     } catch (const TFileError& error) {
         ShowErrorBox(this, ToQ(error.what()));
     }
@@ -387,7 +387,7 @@ void TForm1::SaveUnder(const QString& fileName) {
         return;
     }
     try {
-        SaveGame(game_, fileName.toStdString());
+        SaveGame(game_.ToSavedGame(), fileName.toStdString());
     } catch (const TFileError& error) {
         ShowErrorBox(this, ToQ(error.what()));
     }

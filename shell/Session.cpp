@@ -42,7 +42,7 @@ void TSession::Start(TForm1& window) {
     bool loaded = false;
     if (FileExists(files_.AutoSave)) {
         try {
-            LoadGame(game, files_.AutoSave);
+            game.ApplySavedGame(ReadSavedGame(files_.AutoSave));
             loaded = true;
         } catch (const TFileError& error) {
             // A damaged automatic save must not keep the game from starting, nor be
@@ -75,7 +75,7 @@ void TSession::Finish(TForm1& window) {
         } else if (game.Finished) {
             std::remove(files_.AutoSave.c_str());
         } else if (game.GridSize > 0) {
-            SaveGame(game, files_.AutoSave);
+            SaveGame(game.ToSavedGame(), files_.AutoSave);
         }
     } catch (const TFileError& error) {
         // The settings stay as they were in this run; the rest of the shutdown goes on.

@@ -233,7 +233,7 @@ protected:
         saved.Cells[1][1].Given = false;
         saved.Points = 100;
         saved.PlayTime = 50;
-        SaveGame(saved, (folder / "Default.sav").string());
+        SaveGame(saved.ToSavedGame(), (folder / "Default.sav").string());
         return missing;
     }
 
@@ -360,7 +360,7 @@ TEST_F(GameE2E, DamagedSaveIsKeptAsideBeforeANewGameIsSaved) {
     TGame saved(host);
     saved.ApplyShape(1);
     saved.ResetBoard();
-    SaveGame(saved, (folder / "Default.sav").string());
+    SaveGame(saved.ToSavedGame(), (folder / "Default.sav").string());
     // Cut in the middle of the cells, as a full disk or a crash of another program leaves it.
     const std::string cut = ReadFile(folder / "Default.sav").substr(0, 600);
     std::ofstream(folder / "Default.sav", std::ios::binary | std::ios::trunc) << cut;
@@ -416,7 +416,7 @@ TEST_F(GameE2E, FullDiskIsReportedOncePerFileAndKeepsEveryFile) {
     saved.ApplyShape(1);
     saved.ResetBoard();
     saved.PlayTime = 70;
-    SaveGame(saved, (folder / "Default.sav").string());
+    SaveGame(saved.ToSavedGame(), (folder / "Default.sav").string());
     THighscoreLists lists;
     lists[1] = {THighscore{1, 120, 39440.5, "Anna"}};
     WriteHighscores((folder / "Score.lst").string(), lists);

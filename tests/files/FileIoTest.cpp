@@ -49,10 +49,7 @@ private:
 class FileIoTest : public test::TempDirTest {};
 
 TEST_F(FileIoTest, FailedWriteKeepsThePreviousFile) {
-    TNullHost host;
-    TGame game(host);
-    game.ApplyShape(1);
-    game.ResetBoard();
+    const TSavedGame game = EmptySavedGame(1);
     THighscoreLists lists;
     lists[1] = {THighscore{1, 120, 39440.5, "Jürgen"}, THighscore{1, 300, 39441.5, "Anna"}};
     const std::string full = "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden";

@@ -393,7 +393,7 @@ void Form1Test::startupContinuesTheSavedGame() {
     saved.GeneratePuzzle();
     saved.Points = 345;
     saved.PlayTime = 600;
-    SaveGame(saved, Folder(dir) + "Default.sav");
+    SaveGame(saved.ToSavedGame(), Folder(dir) + "Default.sav");
 
     auto form = StartIn(dir);
     TGame& game = form->Game();

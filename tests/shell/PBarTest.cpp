@@ -98,9 +98,9 @@ void PBarTest::afterALoad() {
     const int filled = saved.CountFilled();
     QVERIFY(filled > 281);
     const std::string file = Folder(dir) + "Spiel.sav";
-    SaveGame(saved, file);
+    SaveGame(saved.ToSavedGame(), file);
 
-    LoadGame(form.Game(), file);
+    form.Game().ApplySavedGame(ReadSavedGame(file));
     QCOMPARE(form.PBar->Max(), 625);
     QCOMPARE(form.PBar->Position(), filled);
     CheckBar(*form.PBar, static_cast<int>(std::nearbyint(98.0 / 625 * filled)));

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         game.Points = 0;
         game.PlayTime = 0;
         try {
-            SaveGame(game, out);
+            SaveGame(game.ToSavedGame(), out);
         } catch (const TFileError& error) {
             std::fprintf(stderr, "%s\n", error.what());
             return 1;

@@ -1,4 +1,5 @@
 // Writes the seed inputs of the fuzzers: one real file of each kind and a few variants.
+#include "Game.h"
 #include "HighscoreFile.h"
 #include "IniFile.h"
 #include "SavedGame.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
             }
         game.Points = 480;
         game.PlayTime = 95;
-        const std::string bytes = SavedGameBytes(game);
+        const std::string bytes = SavedGameBytes(game.ToSavedGame());
         Put(root / "savegame", "shape" + std::to_string(gameSize) + ".sav", bytes);
         Put(root / "savegame", "shape" + std::to_string(gameSize) + "-notime.sav",
             bytes.substr(0, bytes.size() - 4));
