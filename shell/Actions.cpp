@@ -218,7 +218,9 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::CreateToolBar() {
-    TB = addToolBar(QStringLiteral("TB"));
+    // The toolbar is part of the client area, at its top, as the floating panel's
+    // position counts from there; so it lives in the central widget, not in a dock.
+    TB = new QToolBar(QStringLiteral("TB"), centralWidget());
     TB->setObjectName(QStringLiteral("TB"));
     TB->setMovable(false);
     TB->setFloatable(false);

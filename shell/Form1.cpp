@@ -51,7 +51,7 @@ TForm1::TForm1(const std::string& appDir, QWidget* parent)
     setWindowTitle(QStringLiteral("Sudoku"));
     setWindowIcon(ToolbarIcon(PictureShowPossibilities));
     setMinimumSize(MinimumWindowSize);
-    // Below the toolbar: the board's area, the number panel and the status bar, stacked.
+    // The client area: toolbar, the board's area, the number panel and the status bar, stacked.
     auto* central = new QWidget(this);
     auto* stack = new QVBoxLayout(central);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -73,6 +73,7 @@ TForm1::TForm1(const std::string& appDir, QWidget* parent)
 
     CreateMenu();
     CreateToolBar();
+    stack->insertWidget(0, TB);
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });

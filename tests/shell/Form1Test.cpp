@@ -5,6 +5,7 @@
 #include "BoardGeometry.h"
 #include "BoardView.h"
 #include "FileIo.h"
+#include "Form2.h"
 #include "IniFile.h"
 #include "SavedGame.h"
 #include "ShellAccessible.h"
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void damagedAutomaticSaveThatCannotMoveAsideStays();
     void leftoversOfAKilledSaveAreRemovedAtStart();
     void settingsAreRestored();
+    void floatingPanelCountsFromBelowTheMenuBar();
     void startUpPositionOnASmallScreen();
     void screenReaderFollowsTheWindow();
     void desktopKeys_data();
@@ -641,6 +643,42 @@ void Form1Test::glyphKeysAreNoShortcuts() {
             }
         }
     }
+}
+
+// The panel's "Left_I" and "Top_I" count from the top-left of the client area, which
+// begins right below the menu bar and holds the toolbar.
+void Form1Test::floatingPanelCountsFromBelowTheMenuBar() {
+    QTemporaryDir dir;
+    // A "5 x 5" board, whose cells are too small for their marks: the panel shows.
+    QFile ini(dir.path() + QStringLiteral("/Sudoku.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Sudoku]\nGameSize=7\n");
+    ini.close();
+    auto form = StartIn(dir);
+    const TSettings& settings = form->Session().Settings();
+    TForm2 panel(form->Game(), QPoint(settings.Left_I, settings.Top_I), form->centralWidget());
+    form->AttachWindows(nullptr, &panel, nullptr, nullptr, nullptr);
+    panel.show();
+    panel.raise();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_VERIFY(panel.isVisible());
+    const int menuBottom = form->menuBar()->geometry().bottom() + 1;
+    QCOMPARE(form->TB->mapTo(form.get(), QPoint(0, 0)), QPoint(0, menuBottom));
+    QCOMPARE(panel.mapTo(form.get(), QPoint(0, 0)), QPoint(20, menuBottom + 20));
+    // Its outline, blended over the toolbar, is the darkest pixel there.
+    const QImage shot = form->grab().toImage();
+    const int dpr = qRound(shot.devicePixelRatio());
+    const auto grey = [&](int x, int y) { return qGray(shot.pixel(x * dpr, y * dpr)); };
+    QVERIFY(grey(20, menuBottom + 20) < grey(19, menuBottom + 20));
+    QVERIFY(grey(20, menuBottom + 20) < grey(20, menuBottom + 19));
+    // At exit the same numbers go back into the settings.
+    form->close();
+    form->FormDestroy();
+    TIniFile written(Folder(dir) + "Sudoku.ini");
+    QCOMPARE(written.ReadInteger("Sudoku", "Left_I", 0), 20);
+    QCOMPARE(written.ReadInteger("Sudoku", "Top_I", 0), 20);
+    form->AttachWindows(nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 QTEST_MAIN(Form1Test)
