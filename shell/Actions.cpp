@@ -13,6 +13,7 @@
 #include "SavedGame.h"
 #include "Score.h"
 #include "ShellAccessible.h"
+#include "TimeFormat.h"
 #include "ToolbarPictures.h"
 
 #include <QActionGroup>
@@ -362,10 +363,7 @@ QString TForm1::ProposedSaveName(const QDateTime& now) {
     dateFormat.replace(QRegularExpression(QStringLiteral("(?<!y)yy(?!y)")), QStringLiteral("yyyy"));
     QString text = locale.toString(now.date(), dateFormat);
     if (now.time() != QTime(0, 0)) {
-        // The long time format without a time zone, as the regional settings write a time.
-        QString format = locale.timeFormat(QLocale::LongFormat);
-        format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
-        text += QLatin1Char(' ') + locale.toString(now.time(), format.trimmed());
+        text += QLatin1Char(' ') + locale.toString(now.time(), LongTimeFormat(locale));
     }
     QString name = QStringLiteral("Game vom ") + text + QStringLiteral(".sav");
     return name.replace(QLatin1Char(':'), QLatin1Char('-'));

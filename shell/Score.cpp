@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "FileError.h"
 #include "FileIo.h"
+#include "TimeFormat.h"
 #include "ToolbarPictures.h"
 
 #include <QDate>
@@ -31,27 +32,6 @@ constexpr double FirstOleDay = -693593.0;
 constexpr double LastOleDay = 2958465.0;
 
 enum TColumn { ColName, ColPoints, ColDate };
-
-// The locale's long time format without the time zone: the dates in the list are plain
-// local times and carry no zone, so naming one would be a guess.
-QString LongTimeFormat(const QLocale& locale) {
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString result;
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format[i];
-        if (c == QLatin1Char('\'')) quoted = !quoted;
-        if (quoted || c != QLatin1Char('t')) {
-            result += c;
-            continue;
-        }
-        while (i + 1 < format.size() && format[i + 1] == QLatin1Char('t'))
-            ++i;
-        while (!result.isEmpty() && result.back().isSpace())
-            result.chop(1);
-    }
-    return result.trimmed();
-}
 
 } // namespace
 

@@ -20,8 +20,6 @@ const QColor SelectedCell(255, 255, 0);
 const QColor SelectionFrame(0, 64, 128);
 const QColor GivenNumber(0, 0, 0);
 const QColor EnteredNumber(0, 0, 255);
-const QColor CandidateGlyph(0, 128, 0);
-const QColor MarkGlyph(255, 0, 0);
 
 QRect ToQRect(const TRectI& r) {
     return QRect(r.Left, r.Top, r.Width(), r.Height());

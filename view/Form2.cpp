@@ -18,8 +18,6 @@ namespace {
 
 const QColor Background(192, 192, 192);
 const QColor Outline(0, 0, 0);
-const QColor CandidateGlyph(0, 128, 0);
-const QColor MarkGlyph(255, 0, 0);
 const QColor CaptionBorder(0, 64, 128);
 
 constexpr int SlotWidth = 9;

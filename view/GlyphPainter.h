@@ -2,6 +2,7 @@
 // floating panel: centred on a single line, clipped to its rectangle.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -9,6 +10,11 @@
 class QPainter;
 
 namespace sudoku {
+
+// The colours of the small glyphs wherever they are drawn: the computed candidates green,
+// the player's marks red.
+inline const QColor CandidateGlyph(0, 128, 0);
+inline const QColor MarkGlyph(255, 0, 0);
 
 void DrawGlyph(QPainter& painter, const QRect& rect, int number);
 

@@ -17,7 +17,6 @@ const QColor StripBackground(255, 255, 200);
 const QColor ActiveRow(255, 255, 125);
 const QColor StripLine(128, 128, 64);
 const QColor ValueGlyph(0, 0, 255);
-const QColor MarkGlyph(255, 0, 0);
 const QColor PressedFrame(255, 0, 0);
 
 QFont PanelFont() {
