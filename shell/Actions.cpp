@@ -346,7 +346,7 @@ void TForm1::A_ValueActiveExecute() {
 
 void TForm1::M_LoadClick() {
     if (game_.Generating) return;
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Laden"), ToQ(AppDir()),
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Laden"), ToQ(session_.Files().SaveFolder),
                                                       QStringLiteral("gespeicherte Spiele (*.sav)"));
     if (file.isEmpty()) return;
     try {
@@ -395,7 +395,7 @@ void TForm1::SaveUnder(const QString& fileName) {
 
 void TForm1::M_SaveClick() {
     if (game_.Generating || game_.GridSize == 0) return;
-    QFileDialog dialog(this, QStringLiteral("Speichern"), ToQ(AppDir()),
+    QFileDialog dialog(this, QStringLiteral("Speichern"), ToQ(session_.Files().SaveFolder),
                        QStringLiteral("gespeicherte Spiele (*.sav)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(ProposedSaveName(QDateTime::currentDateTime()));

@@ -12,6 +12,7 @@
 #include "KeyCodes.h"
 #include "NumberPanel.h"
 #include "ProgBar.h"
+#include "ProgramIcon.h"
 #include "Score.h"
 #include "StatusBar.h"
 #include "SystemColors.h"
@@ -45,11 +46,13 @@ std::string FromQ(const QString& text) {
 
 } // namespace
 
-TForm1::TForm1(const std::string& appDir, QWidget* parent)
-    : QMainWindow(parent), IGameHost(), game_(*this), session_(appDir) {
+TForm1::TForm1(const std::string& appDir, QWidget* parent) : TForm1(appDir, SessionFiles(appDir), parent) {}
+
+TForm1::TForm1(const std::string& appDir, const TSessionFiles& files, QWidget* parent)
+    : QMainWindow(parent), IGameHost(), game_(*this), session_(appDir, files) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sudoku"));
-    setWindowIcon(ToolbarIcon(PictureShowPossibilities));
+    setWindowIcon(ProgramIcon());
     setMinimumSize(MinimumWindowSize);
     // The client area: toolbar, the board's area, the number panel and the status bar, stacked.
     auto* central = new QWidget(this);

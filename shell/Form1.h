@@ -43,6 +43,8 @@ public:
     // files. The constructor is the window's creation: it restores the settings and
     // loads or generates a game.
     explicit TForm1(const std::string& appDir, QWidget* parent = nullptr);
+    // The same with the files chosen already.
+    TForm1(const std::string& appDir, const TSessionFiles& files, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The windows created after this one (steps 3 and 4 of the start).

@@ -1,130 +1,118 @@
 #include "Help.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
-#include <QShortcut>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+#include "ErrorBox.h"
+#include "FileLocations.h"
+#include "HelpCommand.h"
 
-#include <unistd.h>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QWidget>
 
 namespace sudoku {
 
-namespace {
+THelp::THelp(const std::string& appDir, QWidget* window)
+    : QObject(window), appDir_(appDir), window_(window),
+      program_(QDir(QFile::decodeName(appDir.c_str())).filePath(QLatin1String(HelpViewerName))) {}
 
-// The window as designed: client area and the distances the anchors keep.
-constexpr int DesignWidth = 862;
-constexpr int DesignHeight = 613;
-constexpr int BrowserLeft = 8;
-constexpr int BrowserTop = 8;
-constexpr int BrowserRightGap = 5;   // 862 - (8 + 849)
-constexpr int BrowserBottomGap = 44; // 613 - (8 + 561)
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 25;
-constexpr int ButtonRightGap = 9;  // 862 - (778 + 75)
-constexpr int ButtonBottomGap = 9; // 613 - (579 + 25)
-
-} // namespace
-
-void PrepareWebEngine() {
-    static const char* const Variable = "QTWEBENGINE_DISABLE_SANDBOX";
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet(Variable)) qputenv(Variable, "1");
-    // The web engine shares its GL context with the widgets, which only works when this is
-    // set before the application object exists.
-    if (QCoreApplication::instance() == nullptr) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+THelp::~THelp() {
+    if (running_) qApp->removeEventFilter(this);
 }
 
-QString HelpStartPage(const std::string& appDir) {
-    // decodeName: the folder name comes from the file system, in its own encoding.
-    return QDir(QFile::decodeName(appDir.c_str())).filePath(QStringLiteral("help/home.htm"));
-}
-
-QUrl HelpStartUrl(const std::string& appDir) {
-    return QUrl::fromLocalFile(HelpStartPage(appDir));
-}
-
-THelp::THelp(const std::string& appDir, QWidget* parent) : QDialog(parent), m_appDir(appDir) {
-    setObjectName(QStringLiteral("THelp"));
-    setWindowTitle(QStringLiteral("Help"));
-    setSizeGripEnabled(true);
-    setMinimumSize(240, 160);
-
-    m_button1 = new QPushButton(QStringLiteral("Schließen"), this);
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button1->setDefault(true);
-    connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
-    // Button1 is the cancel button as well. The browser keeps the keys it is given, so
-    // Escape is taken as a shortcut of the window before the page sees it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QDialog::reject);
-
-    m_missing = new QLabel(this);
-    m_missing->setObjectName(QStringLiteral("L_Missing"));
-    m_missing->setTextFormat(Qt::PlainText);
-    m_missing->setWordWrap(true);
-    m_missing->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_missing->setMargin(12);
-    m_missing->setFrameShape(QFrame::StyledPanel);
-    m_missing->setAutoFillBackground(true);
-    QPalette palette = m_missing->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    m_missing->setPalette(palette);
-    m_missing->hide();
-
-    move(293, 116);
-    resize(DesignWidth, DesignHeight);
-    Arrange();
+QStringList THelp::Arguments() const {
+    THelpCommand command;
+    command.Page = HelpStartPage(appDir_);
+    // The window id makes the game window native; it is the top-level window anyway.
+    if (window_ != nullptr) command.TransientFor = window_->window()->winId();
+    command.Geometry = HelpDesignBounds;
+    command.EndWithStdin = true;
+    return HelpCommandArguments(command);
 }
 
 void THelp::ShowHelp() {
-    OpenStartPage();
-    exec();
-}
+    if (running_) return;
+    QProcess viewer;
+    viewer.setProgram(program_);
+    viewer.setArguments(Arguments());
+    // The viewer's standard input is a pipe from the game that nobody writes to: it closes
+    // when the game ends, however it ends, and the viewer ends with it.
+    viewer.setInputChannelMode(QProcess::ManagedInputChannel);
+    viewer.setProcessChannelMode(QProcess::ForwardedChannels);
 
-void THelp::OpenStartPage() {
-    const QString page = HelpStartPage(m_appDir);
-    if (!QFileInfo(page).isFile()) {
-        m_missing->setText(QStringLiteral("Die Hilfeseiten wurden nicht gefunden.\n\n"
-                                          "Die Hilfe erwartet ihre Startseite in der Datei\n%1\n\n"
-                                          "Bitte kopieren Sie den Ordner \u201Ehelp\u201C aus dem "
-                                          "Programmpaket in das Verzeichnis des Spiels.")
-                               .arg(QDir::toNativeSeparators(page)));
-        m_missing->show();
-        if (m_wb != nullptr) m_wb->hide();
+    QEventLoop loop;
+    connect(&viewer, &QProcess::finished, &loop, &QEventLoop::quit);
+    viewer.start();
+    if (!viewer.waitForStarted()) {
+        ShowErrorBox(window_, QStringLiteral("Die Hilfe kann nicht angezeigt werden: Das Programm \u201E%1\u201C "
+                                             "lässt sich nicht starten. %2")
+                                  .arg(QDir::toNativeSeparators(program_), viewer.errorString()));
         return;
     }
-    m_missing->hide();
-    if (m_wb == nullptr) {
-        m_wb = new QWebEngineView(this);
-        m_wb->setObjectName(QStringLiteral("WB"));
-        // Just the page: no context menu, no bars.
-        m_wb->setContextMenuPolicy(Qt::NoContextMenu);
-        // Pages may carry background sounds and videos that start by themselves.
-        m_wb->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
-        Arrange();
+
+    // Like a modal window: the game's windows take no input while the viewer is open, but
+    // they still repaint.
+    running_ = true;
+    viewer_ = &viewer;
+    qApp->installEventFilter(this);
+    Q_EMIT Started();
+    if (viewer.state() != QProcess::NotRunning) loop.exec();
+    qApp->removeEventFilter(this);
+    viewer_ = nullptr;
+    running_ = false;
+
+    if (viewer.exitStatus() == QProcess::CrashExit || viewer.exitCode() != 0)
+        ShowErrorBox(window_, QStringLiteral("Die Hilfe wurde unerwartet beendet (%1).")
+                                  .arg(viewer.exitStatus() == QProcess::CrashExit
+                                           ? viewer.errorString()
+                                           : QStringLiteral("Code %1").arg(viewer.exitCode())));
+}
+
+void THelp::EndViewer() {
+    if (viewer_ != nullptr) viewer_->closeWriteChannel();
+}
+
+bool THelp::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    case QEvent::ShortcutOverride:
+        // Accepted here, a key can no longer trigger a menu shortcut such as F2.
+        event->accept();
+        return true;
+    case QEvent::Close:
+        // The window manager's close button of a game window is refused, as it would be
+        // while a modal window is open.
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    default:
+        return QObject::eventFilter(watched, event);
     }
-    m_wb->show();
-    // Every opening starts at the start page, whatever was shown when the window closed.
-    m_wb->setUrl(QUrl::fromLocalFile(page));
-}
-
-void THelp::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    Arrange();
-}
-
-void THelp::Arrange() {
-    const QRect browser(BrowserLeft, BrowserTop, width() - BrowserLeft - BrowserRightGap,
-                        height() - BrowserTop - BrowserBottomGap);
-    if (m_wb != nullptr) m_wb->setGeometry(browser);
-    m_missing->setGeometry(browser);
-    m_button1->setGeometry(width() - ButtonRightGap - ButtonWidth, height() - ButtonBottomGap - ButtonHeight,
-                           ButtonWidth, ButtonHeight);
 }
 
 } // namespace sudoku

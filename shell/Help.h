@@ -1,58 +1,59 @@
-// The help window: the game's HTML help pages from the folder "help" beside the program,
-// shown in an embedded browser, always starting at the start page.
+// The game's side of the help: "Hilfe" starts the help viewer "sudoku-help" from the
+// game's folder with the start page, and waits for it the way the game waits for a modal
+// window: the game takes no input until the viewer has ended, however it was closed.
+// The browser engine lives only in the viewer, so the game neither loads it nor pays for
+// it at start-up.
 #pragma once
 
-#include <QDialog>
+#include <QObject>
 #include <QString>
-#include <QUrl>
+#include <QStringList>
 
 #include <string>
 
-class QLabel;
-class QPushButton;
-class QWebEngineView;
+class QProcess;
+class QWidget;
 
 namespace sudoku {
 
-// Qt WebEngine refuses to start as root while its sandbox is on, and the game may well be
-// run as root in containers and CI. Call before the QApplication is constructed: switches
-// the sandbox off for root only, and leaves a value the user has set alone.
-void PrepareWebEngine();
-
-// The start page of the help for a program folder (with or without a trailing separator).
-QString HelpStartPage(const std::string& appDir);
-QUrl HelpStartUrl(const std::string& appDir);
-
-class THelp : public QDialog {
+class THelp : public QObject {
     Q_OBJECT
 
 public:
-    explicit THelp(const std::string& appDir, QWidget* parent = nullptr);
+    // appDir: the game's folder with a trailing separator, where the viewer and (for a
+    // portable folder) the help pages are. window: the game window the viewer belongs to.
+    THelp(const std::string& appDir, QWidget* window);
+    ~THelp() override;
 
-    // Opens the start page and shows the window modally; returns when it is closed.
+    // Starts the viewer on the start page and returns when it has ended. A viewer that
+    // cannot be started is reported in an error box, and the game goes on.
     void ShowHelp();
 
-    // The browser exists only after the first ShowHelp that found the help pages, so that
-    // starting the game does not pay for starting the web engine.
-    QWebEngineView* WB() const { return m_wb; }
-    QPushButton* Button1() const { return m_button1; }
-    // Shown instead of the browser when the start page is missing.
-    QLabel* L_Missing() const { return m_missing; }
+    // The viewer program and what it is started with.
+    QString Program() const { return program_; }
+    QStringList Arguments() const;
+    // For the tests: another program in place of the viewer.
+    void SetProgram(const QString& program) { program_ = program; }
 
-    // What ShowHelp does before it goes modal: point the browser at the start page, or
-    // explain that the help pages are missing.
-    void OpenStartPage();
+    // True from the viewer's start until it has ended.
+    bool IsRunning() const { return running_; }
+    // Ends a running viewer the way the end of the game would (its input closes), so that
+    // ShowHelp returns and the game can close in an orderly way.
+    void EndViewer();
+
+Q_SIGNALS:
+    // Fires once the viewer has been started and the game has stopped taking input.
+    void Started();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Arrange();
-
-    std::string m_appDir;
-    QWebEngineView* m_wb = nullptr;
-    QLabel* m_missing = nullptr;
-    QPushButton* m_button1 = nullptr;
+    std::string appDir_;
+    QWidget* window_;
+    QString program_;
+    bool running_ = false;
+    QProcess* viewer_ = nullptr;
 };
 
 } // namespace sudoku

@@ -1,8 +1,8 @@
 #include "Info.h"
 
 #include "Label3D.h"
+#include "ProgramIcon.h"
 #include "SystemColors.h"
-#include "ToolbarPictures.h"
 #include "VersionsInfo.h"
 
 #include <QLabel>
@@ -15,9 +15,6 @@ namespace {
 const QColor DarkBlue(0, 64, 128);
 const QColor LightYellow(255, 255, 128);
 const QColor Silver(192, 192, 192);
-
-// The program icon is the star of the toolbar, drawn at twice its size so it stays sharp.
-constexpr int ProgramIconPicture = 16;
 
 TLabel3D* MakeLabel(QWidget* parent, const char* name, const QRect& bounds) {
     auto* label = new TLabel3D(parent);
@@ -82,8 +79,10 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
         TLabel3D** field;
     } lines[] = {
         {"Label3D2", QRect(80, 74, 200, 17), QStringLiteral("Ein Spiel vom Sudoku-Team"), &m_label3D2},
-        {"Label3D3", QRect(81, 95, 200, 17), QStringLiteral("https://sudoku.example.org"), &m_label3D3},
-        {"Label3D4", QRect(81, 116, 200, 17), QStringLiteral("sudoku@example.org"), &m_label3D4},
+        // The game has no web address and no e-mail address of its own: these two lines
+        // name the project and its licence instead.
+        {"Label3D3", QRect(81, 95, 200, 17), QStringLiteral("Sudoku \u2013 freie Software"), &m_label3D3},
+        {"Label3D4", QRect(81, 116, 200, 17), QStringLiteral("Lizenz: GPL 3.0 oder neuer"), &m_label3D4},
     };
     for (const auto& line : lines) {
         TLabel3D* label = MakeLabel(this, line.name, line.bounds);
@@ -112,10 +111,7 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
 }
 
 void TInfo::FormCreate() {
-    const qreal ratio = devicePixelRatioF();
-    QPixmap icon = ToolbarPicture(ProgramIconPicture, TPictureLook::Normal, 2.0 * ratio);
-    icon.setDevicePixelRatio(ratio);
-    m_image1->setPixmap(icon);
+    m_image1->setPixmap(ProgramIcon().pixmap(m_image1->size(), devicePixelRatioF()));
 
     // The main window's version component when there is one; the running program either way.
     QString version;

@@ -14,17 +14,20 @@
 namespace sudoku {
 
 TSessionFiles SessionFiles(const std::string& appDir) {
-    return {appDir + "Sudoku.ini", appDir + "Default.sav", appDir + "Score.lst"};
+    return PrepareFileLocations(appDir);
 }
 
-TSession::TSession(const std::string& appDir) : appDir_(appDir), files_(SessionFiles(appDir)) {}
+TSession::TSession(const std::string& appDir) : TSession(appDir, SessionFiles(appDir)) {}
+
+TSession::TSession(const std::string& appDir, const TSessionFiles& files) : appDir_(appDir), files_(files) {}
 
 void TSession::Start(TForm1& window) {
     TGame& game = window.Game();
     // 1.
     window.PlaceProgressBar();
     // A save killed half-way leaves its temporary file behind; the files themselves are whole.
-    RemoveLeftoverTempFiles(appDir_);
+    RemoveLeftoverTempFiles(files_.DataFolder);
+    if (files_.ConfigFolder != files_.DataFolder) RemoveLeftoverTempFiles(files_.ConfigFolder);
     // 2. and 4. The settings of the last run, read once.
     settings_.Read(files_.Settings);
     game.RestoreSettings(settings_.GameSize, settings_.GameMode, settings_.ShowPossibilities,

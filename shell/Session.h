@@ -3,6 +3,7 @@
 // window in their order.
 #pragma once
 
+#include "FileLocations.h"
 #include "Settings.h"
 
 #include <QString>
@@ -13,21 +14,23 @@ namespace sudoku {
 
 class TForm1;
 
-// The game's own files. Every one of their paths is made here and nowhere else.
-struct TSessionFiles {
-    std::string Settings; // "Sudoku.ini"
-    std::string AutoSave; // "Default.sav": the unfinished game of the last run
-    std::string Scores;   // "Score.lst"
-};
+// The game's own files: "Sudoku.ini", "Default.sav" (the unfinished game of the last run),
+// "Score.lst", and the folder the file dialogs start in. Every one of their paths is made
+// here and nowhere else.
+using TSessionFiles = TFileLocations;
 
-// appDir: the program's folder with a trailing separator.
+// appDir: the program's folder with a trailing separator. Beside the program when that
+// folder may be written, else in the player's XDG folders, which are created here and
+// receive the files beside the program on the first start (FileLocations.h).
 TSessionFiles SessionFiles(const std::string& appDir);
 
 class TSession {
 public:
     explicit TSession(const std::string& appDir);
+    // With the files chosen already, for example the player's folders of an installed game.
+    TSession(const std::string& appDir, const TSessionFiles& files);
 
-    // The program's folder; the file dialogs start there.
+    // The program's folder, where the help viewer and a portable game's files are.
     const std::string& AppDir() const { return appDir_; }
     const TSessionFiles& Files() const { return files_; }
     // The settings as Start read them; the floating panel takes its position from here.

@@ -12,6 +12,7 @@
 #include "ShellAccessible.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
@@ -23,20 +24,21 @@ int main(int argc, char* argv[]) {
     using namespace sudoku;
     // First of all, so that even a signal during start-up ends in an orderly close.
     TSignalWatcher::InstallHandlers();
-    PrepareWebEngine();
     QApplication app(argc, argv);
     // The sound server gets the whole start-up to answer, on a thread of its own.
     StartErrorSound();
     InstallAccessibility();
     // No display name: the window system would append it to every caption ("Info — Sudoku").
     QApplication::setApplicationName(QStringLiteral("Sudoku"));
+    // The desktop entry "sudoku.desktop" names the game's icon and its name in the task bar.
+    QApplication::setDesktopFileName(QStringLiteral("sudoku"));
     // The toolkit's own texts (file dialogs, buttons) in German, like the game.
     QTranslator translator;
     if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&translator);
 
-    const std::string appDir = QApplication::applicationDirPath().toStdString() + "/";
+    const std::string appDir = QFile::encodeName(QApplication::applicationDirPath()).toStdString() + "/";
     auto form1 = std::make_unique<TForm1>(appDir);
     auto info = std::make_unique<TInfo>(form1.get());
     const TSettings& settings = form1->Session().Settings();
@@ -49,9 +51,13 @@ int main(int argc, char* argv[]) {
     // Signals and the end of the desktop session close the game as "Beenden" does.
     TOrderlyClose closer(form1.get());
     TSignalWatcher signalWatcher;
+    // An open help viewer ends first: while it runs, the game refuses to close.
+    QObject::connect(&signalWatcher, &TSignalWatcher::Received, help.get(), &THelp::EndViewer);
     QObject::connect(&signalWatcher, &TSignalWatcher::Received, &closer, &TOrderlyClose::Request);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &closer,
-                     [&closer](QSessionManager&) { closer.Request(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &closer, [&closer, &help](QSessionManager&) {
+        help->EndViewer();
+        closer.Request();
+    });
     form2->show();
     form2->raise();
     form1->show();

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what is missing, builds the game (nothing else: no tests, no benchmarks) and
+# starts it from its build folder, which it then uses as a portable folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh --game
 # Paths relative to the clone, so every clone of the project shares one compiler cache.
 export CCACHE_BASEDIR="$PWD"
-cmake --preset release >/dev/null
-cmake --build --preset release
-exec ./build/bin/sudoku
+cmake --preset play >/dev/null
+cmake --build --preset play
+exec ./build-play/bin/sudoku

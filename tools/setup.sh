@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game, its tests and its tools need.
+# Installs every Debian package the game, its tests and its tools need; with --game only
+# what building and playing the game needs.
 # Idempotent: does nothing (and says nothing) when everything is there already.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-tools-dev libqt6opengl6-dev qt6-translations-l10n
+  qt6-svg-dev
   libgl-dev libxkbcommon-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
   libcanberra-dev sound-theme-freedesktop
-  xvfb xauth xdotool x11-apps imagemagick
   fonts-dejavu-core fonts-liberation
 )
+if [ "${1:-}" != "--game" ]; then
+  PACKAGES+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    xvfb xauth xdotool x11-apps imagemagick
+    desktop-file-utils appstream groff-base
+  )
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void desktopKeys();
     void everyMenuItemHasAnAccessLetter();
     void glyphKeysAreNoShortcuts();
+    void installedGameKeepsItsFilesInThePlayersFolders();
 };
 
 void Form1Test::firstRunInAnEmptyFolder() {
@@ -643,6 +644,36 @@ void Form1Test::glyphKeysAreNoShortcuts() {
             }
         }
     }
+
+// An installed game: the settings in the configuration folder, the automatic save in the
+// data folder, where the file dialogs start too; nothing beside the program.
+void Form1Test::installedGameKeepsItsFilesInThePlayersFolders() {
+    QTemporaryDir dir;
+    const std::string root = Folder(dir);
+    QVERIFY(QDir().mkpath(dir.path() + "/conf") && QDir().mkpath(dir.path() + "/data"));
+    const TFileLocations files = ChooseFileLocations(root + "app/", false, root + "conf/", root + "data/");
+    {
+        TForm1 form(root + "app/", files);
+        form.ErrorSound = [] {};
+        QCOMPARE(form.Session().Files().SaveFolder, root + "data/");
+        form.close();
+        form.FormDestroy();
+    }
+    QCOMPARE(ReadAll(dir.path() + "/data/Default.sav").size(), 1312);
+    QVERIFY(ReadAll(dir.path() + "/conf/Sudoku.ini").startsWith("[Sudoku]"));
+    QVERIFY(!QFile::exists(dir.path() + "/app/Sudoku.ini"));
+    QVERIFY(!QFile::exists(dir.path() + "/data/Sudoku.ini"));
+    QVERIFY(!QFile::exists(dir.path() + "/conf/Default.sav"));
+
+    // The automatic save of the data folder is the one name a save must not take.
+    TForm1 again(root + "app/", files);
+    again.ErrorSound = [] {};
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    again.SaveUnder(dir.path() + "/data/DEFAULT.SAV");
+    QCOMPARE(ReadAll(dir.path() + "/data/Default.sav").size(), 1312);
+    QVERIFY(!QFile::exists(dir.path() + "/data/DEFAULT.SAV"));
 }
 
 // The panel's "Left_I" and "Top_I" count from the top-left of the client area, which

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -22,6 +23,8 @@ const QStringList Pages = {
     QStringLiteral("punkte.htm"), QStringLiteral("spielstaende.htm"),
 };
 const QStringList Files = Pages + QStringList{QStringLiteral("style.css")};
+// The pictures the build draws into "bilder" beside the pages.
+const QStringList Pictures = QStringLiteral(SUDOKU_HELP_PICTURES).split(QLatin1Char(','));
 
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
@@ -175,6 +178,10 @@ private Q_SLOTS:
             const QString file = hash < 0 ? ref : ref.left(hash);
             const QString anchor = hash < 0 ? QString() : ref.mid(hash + 1);
             const QString target = file.isEmpty() ? name : file;
+            if (target.startsWith(QStringLiteral("bilder/"))) {
+                QVERIFY2(Pictures.contains(target.mid(7)), qPrintable(name + QStringLiteral(" shows ") + ref));
+                continue;
+            }
             QVERIFY2(Files.contains(target), qPrintable(name + QStringLiteral(" links to missing ") + ref));
             if (!anchor.isEmpty())
                 QVERIFY2(Ids(ReadPage(target)).contains(anchor),
@@ -182,6 +189,28 @@ private Q_SLOTS:
         }
         // Every page leads back to the start.
         if (name != QStringLiteral("home.htm")) QVERIFY(refs.contains(QStringLiteral("home.htm")));
+    }
+
+    // Every picture the build draws is shown on a page, with a text for readers who cannot
+    // see it and the size the picture really has (or twice that).
+    void everyPictureIsShown() {
+        static const QRegularExpression image(
+            QStringLiteral("<img src=\"bilder/([^\"]+)\" width=\"(\\d+)\" height=\"(\\d+)\" alt=\"[^\"]+\">"));
+        QSet<QString> shown;
+        for (const QString& page : Pages) {
+            const QString text = ReadPage(page);
+            QCOMPARE(text.count(QStringLiteral("<img")), text.count(image));
+            for (auto it = image.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QImage picture(CopyDir + QStringLiteral("/bilder/") + m.captured(1));
+                QVERIFY2(!picture.isNull(), qPrintable(m.captured(1)));
+                const QSize size(m.captured(2).toInt(), m.captured(3).toInt());
+                QVERIFY2(size == picture.size() || size == picture.size() * 2, qPrintable(m.captured(1)));
+                shown.insert(m.captured(1));
+            }
+        }
+        for (const QString& picture : Pictures)
+            QVERIFY2(shown.contains(picture), qPrintable(picture));
     }
 
     void everyPageReachableFromTheStartPage() {

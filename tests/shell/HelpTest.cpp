@@ -1,48 +1,59 @@
-// The help window: the start page's address, the sandbox switch for root, the layout and its
-// anchors, the message for missing pages, closing, and the browser really loading the
-// pages the build copied, starting over at the start page on every opening.
-#include "Help.h"
+// The game's side of the help: the command line the viewer gets, the game standing still
+// while a viewer runs (no keys, no shortcuts, no clicks, no close, no clock), going on
+// when it ends, and a viewer that cannot start. A small script stands in for the viewer.
+#include "Form1.h"
+#include "HelpCommand.h"
 
+#include "FileLocations.h"
+#include "Help.h"
+#include "ModalTools.h"
+
+#include <QAction>
 #include <QApplication>
-#include <QDir>
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
-#include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <QtTest>
 
-#include <unistd.h>
+#include <memory>
 
 using namespace sudoku;
 
 namespace {
 
-constexpr int LoadTimeout = 30000;
-
-// Closes the help window as soon as its modal loop runs.
-void CloseWhenShown(THelp& help) {
-    QTimer::singleShot(0, &help, [&help] { help.Button1()->click(); });
+// A viewer that writes its arguments to "args", then runs until the file "close" appears
+// (or ten seconds pass, so a failing test cannot hang) and ends with the code in "code".
+bool WriteFakeViewer(const QString& folder) {
+    const QString path = folder + QStringLiteral("/sudoku-help");
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly)) return false;
+    script.write("#!/bin/sh\n"
+                 "cd \"$(dirname \"$0\")\"\n"
+                 "printf '%s\\n' \"$@\" > args\n"
+                 "i=0\n"
+                 "while [ ! -e close ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                 "exit $(cat code 2>/dev/null || echo 0)\n");
+    script.close();
+    return script.setPermissions(script.permissions() | QFile::ExeOwner);
 }
 
-// A program folder with the help pages the build copied beside the game.
-bool CopyHelp(const QString& appDir) {
-    const QDir source(QStringLiteral(SUDOKU_HELP_DIR));
-    if (!QDir(appDir).mkpath(QStringLiteral("help"))) return false;
-    const QStringList names = source.entryList(QDir::Files);
-    if (names.isEmpty()) return false;
-    for (const QString& name : names)
-        if (!QFile::copy(source.filePath(name), appDir + QStringLiteral("help/") + name)) return false;
-    return true;
+void Touch(const QString& path, const QByteArray& text = {}) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(text);
 }
 
-bool WaitForLoad(QWebEngineView* view, QSignalSpy& spy) {
-    if (spy.isEmpty() && !spy.wait(LoadTimeout)) return false;
-    return spy.takeFirst().at(0).toBool() && view != nullptr;
-}
+struct Game {
+    explicit Game(const QTemporaryDir& dir)
+        : folder(dir.path().toStdString() + "/"), form(std::make_unique<TForm1>(folder)),
+          help(std::make_unique<THelp>(folder, form.get())) {
+        form->ErrorSound = [] {};
+        form->AttachWindows(nullptr, nullptr, nullptr, nullptr, help.get());
+    }
+    std::string folder;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<THelp> help;
+};
 
 } // namespace
 
@@ -50,162 +61,120 @@ class HelpTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void startPageAddress_data() {
-        QTest::addColumn<QString>("appDir");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("trailing separator") << "/opt/sudoku/"
-                                            << "/opt/sudoku/help/home.htm";
-        QTest::newRow("no trailing separator") << "/opt/sudoku"
-                                               << "/opt/sudoku/help/home.htm";
-        QTest::newRow("blank and umlaut") << "/home/jörg/Meine Spiele/"
-                                          << "/home/jörg/Meine Spiele/help/home.htm";
-        // Characters that would end or escape a URL written by hand stay part of the path.
-        QTest::newRow("hash, percent, question mark") << "/tmp/a#b/50%20c/d?e/"
-                                                      << "/tmp/a#b/50%20c/d?e/help/home.htm";
-    }
-    void startPageAddress() {
-        QFETCH(QString, appDir);
-        QFETCH(QString, file);
-        const std::string dir = QFile::encodeName(appDir).toStdString();
-        QCOMPARE(HelpStartPage(dir), file);
-        const QUrl url = HelpStartUrl(dir);
-        QVERIFY(url.isLocalFile());
-        QCOMPARE(url.toLocalFile(), file);
-        QVERIFY(url.fragment().isEmpty());
-        QVERIFY(url.query().isEmpty());
-    }
-
-    // Runs before any browser exists; the variable is put back afterwards.
-    void sandboxSwitchOnlyForRootAndNeverOverridden() {
-        const char* const name = "QTWEBENGINE_DISABLE_SANDBOX";
-        const bool wasSet = qEnvironmentVariableIsSet(name);
-        const QByteArray before = qgetenv(name);
-
-        qunsetenv(name);
-        PrepareWebEngine();
-        if (geteuid() == 0)
-            QCOMPARE(qgetenv(name), QByteArray("1"));
-        else
-            QVERIFY(!qEnvironmentVariableIsSet(name));
-
-        qputenv(name, "0");
-        PrepareWebEngine();
-        QCOMPARE(qgetenv(name), QByteArray("0"));
-
-        if (wasSet)
-            qputenv(name, before);
-        else
-            qunsetenv(name);
-    }
-
-    void designedLayout() {
-        THelp help("/nowhere/");
-        QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
-        QCOMPARE(help.size(), QSize(862, 613));
-        QCOMPARE(help.pos(), QPoint(293, 116));
-        QCOMPARE(help.Button1()->text(), QStringLiteral("Schließen"));
-        QVERIFY(help.Button1()->isDefault());
-        QCOMPARE(help.Button1()->geometry(), QRect(778, 579, 75, 25));
-        QCOMPARE(help.L_Missing()->geometry(), QRect(8, 8, 849, 561));
-        QVERIFY(help.maximumSize().width() > 2000); // sizeable
-    }
-
-    // Starting the game must not start the web engine.
-    void noBrowserBeforeTheFirstShowing() {
-        THelp help("/nowhere/");
-        QVERIFY(help.WB() == nullptr);
-        QVERIFY(help.findChild<QWebEngineView*>() == nullptr);
-    }
-
-    void anchorsFollowTheWindowSize_data() {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("larger") << QSize(1000, 700);
-        QTest::newRow("smaller") << QSize(500, 400);
-    }
-    void anchorsFollowTheWindowSize() {
-        QFETCH(QSize, size);
-        THelp help("/nowhere/");
-        help.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&help));
-        help.resize(size);
-        QTRY_COMPARE(help.L_Missing()->geometry(), QRect(8, 8, size.width() - 13, size.height() - 52));
-        QCOMPARE(help.Button1()->geometry(), QRect(size.width() - 84, size.height() - 34, 75, 25));
-    }
-
-    void missingPagesAreExplained() {
+    void theViewerBesideTheGame() {
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        THelp help(QFile::encodeName(dir.path() + QLatin1Char('/')).toStdString());
-        CloseWhenShown(help);
-        help.ShowHelp();
-        QVERIFY(!help.isVisible());
-        QVERIFY(help.WB() == nullptr);
-        QVERIFY(!help.L_Missing()->isHidden());
-        const QString text = help.L_Missing()->text();
-        QVERIFY(text.contains(QStringLiteral("Die Hilfeseiten wurden nicht gefunden.")));
-        QVERIFY(text.contains(dir.path() + QStringLiteral("/help/home.htm")));
+        Game game(dir);
+        QCOMPARE(game.help->Program(), dir.path() + QStringLiteral("/sudoku-help"));
     }
 
-    void escapeCloses() {
-        THelp help("/nowhere/");
-        QTimer::singleShot(0, &help, [&help] { QTest::keyClick(&help, Qt::Key_Escape); });
-        help.ShowHelp();
-        QVERIFY(!help.isVisible());
-    }
-
-    // The real pages: the browser shows the start page, follows a link, and the next
-    // opening is back at the start page.
-    void opensTheStartPageEveryTime() {
+    // The start page, the game window's id, the design bounds, and the end with the game.
+    void argumentsForTheViewer() {
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString appDir = dir.path() + QStringLiteral("/Mein Spiel #1/");
-        QVERIFY(CopyHelp(appDir));
-        const QUrl home = QUrl::fromLocalFile(appDir + QStringLiteral("help/home.htm"));
-        const QUrl rules = QUrl::fromLocalFile(appDir + QStringLiteral("help/spielregeln.htm"));
+        Game game(dir);
+        const std::optional<THelpCommand> command = ParseHelpCommand(game.help->Arguments());
+        QVERIFY(command.has_value());
+        QCOMPARE(command->Page, HelpStartPage(game.folder));
+        QCOMPARE(command->TransientFor, quint64(game.form->winId()));
+        QCOMPARE(command->Geometry, QRect(293, 116, 862, 613));
+        QVERIFY(command->EndWithStdin);
+    }
 
-        THelp help(QFile::encodeName(appDir).toStdString());
-        CloseWhenShown(help);
-        help.ShowHelp();
-        QWebEngineView* view = help.WB();
-        QVERIFY(view != nullptr);
-        QVERIFY(help.L_Missing()->isHidden());
-        QCOMPARE(view->geometry(), QRect(8, 8, 849, 561));
-        QCOMPARE(view->url(), home);
+    void theGameStandsStillWhileTheViewerRuns() {
+        QTemporaryDir dir;
+        QVERIFY(WriteFakeViewer(dir.path()));
+        Game game(dir);
+        TForm1& form = *game.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        TGame& state = form.Game();
+        state.SelectCell(0, 0);
+        QVERIFY(form.Timer1.isActive());
 
-        QSignalSpy loads(view, &QWebEngineView::loadFinished);
-        QVERIFY(WaitForLoad(view, loads));
-        QCOMPARE(view->title(), QStringLiteral("Sudoku – Hilfe"));
-
-        // Follow the link to the rules as a reader would.
-        view->page()->runJavaScript(
-            QStringLiteral("document.querySelector('a[href=\"spielregeln.htm\"]').click();"));
-        QVERIFY(WaitForLoad(view, loads));
-        QCOMPARE(view->url(), rules);
-
-        CloseWhenShown(help);
-        help.ShowHelp();
-        QCOMPARE(help.WB(), view); // created once
-        QCOMPARE(view->url(), home);
-        QVERIFY(WaitForLoad(view, loads));
-        QCOMPARE(view->title(), QStringLiteral("Sudoku – Hilfe"));
-
-        // Escape while the reader is in the page still closes the window.
-        QTimer::singleShot(0, &help, [&] {
-            view->setFocus();
-            QWidget* target = view->focusProxy() ? view->focusProxy() : view;
-            QTest::keyClick(target, Qt::Key_Escape);
+        bool checked = false;
+        connect(game.help.get(), &THelp::Started, this, [&] {
+            QVERIFY(game.help->IsRunning());
+            QVERIFY(!form.Timer1.isActive());
+            const int time = state.PlayTime;
+            // Keys, shortcuts and clicks do nothing.
+            QTest::keyClick(&form, Qt::Key_Right);
+            QTest::keyClick(&form, Qt::Key_Tab);
+            QTest::keyClick(&form, Qt::Key_F2);
+            QCOMPARE(state.Selected, (TPoint{0, 0}));
+            QVERIFY(!state.ValueActive);
+            QVERIFY(!state.Generating);
+            // The window manager's close button is refused.
+            QVERIFY(!form.close());
+            QVERIFY(form.isVisible());
+            // The clock stands still, however long the help is read.
+            QTest::qWait(1300);
+            QCOMPARE(state.PlayTime, time);
+            checked = true;
+            Touch(dir.path() + QStringLiteral("/close"));
         });
-        // Fails instead of hanging when the key is lost.
-        QTimer::singleShot(LoadTimeout, &help, [&help] { help.done(-1); });
-        QCOMPARE(help.exec(), int(QDialog::Rejected));
+        form.M_HelpClick();
+        QVERIFY(checked);
+        QVERIFY(!game.help->IsRunning());
+
+        QFile args(dir.path() + QStringLiteral("/args"));
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 game.help->Arguments());
+
+        // The game goes on as after a modal window.
+        QVERIFY(form.Timer1.isActive());
+        QTest::keyClick(&form, Qt::Key_Right);
+        QCOMPARE(state.Selected, (TPoint{1, 0}));
+    }
+
+    // A signal or the end of the session ends the viewer as the game's end would, without
+    // an error box, so the game can close.
+    void endingTheViewerLetsTheGameClose() {
+        QTemporaryDir dir;
+        QVERIFY(WriteFakeViewer(dir.path()));
+        // This stand-in ends when its input closes, like the real viewer.
+        QFile script(dir.path() + QStringLiteral("/sudoku-help"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ncat > /dev/null\n");
+        script.close();
+        Game game(dir);
+        test::ErrorBoxCatcher boxes;
+        connect(game.help.get(), &THelp::Started, this, [&] { game.help->EndViewer(); });
+        QElapsedTimer clock;
+        clock.start();
+        game.form->M_HelpClick();
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(!game.help->IsRunning());
+        QVERIFY(boxes.Texts.isEmpty());
+        QVERIFY(game.form->close());
+    }
+
+    void aViewerThatCannotStartIsReported() {
+        QTemporaryDir dir;
+        Game game(dir);
+        game.help->SetProgram(dir.path() + QStringLiteral("/missing/sudoku-help"));
+        test::ErrorBoxCatcher boxes;
+        game.form->M_HelpClick();
+        QCOMPARE(boxes.Texts.size(), 1);
+        QVERIFY2(boxes.Texts[0].startsWith(QStringLiteral("Die Hilfe kann nicht angezeigt werden")),
+                 qPrintable(boxes.Texts[0]));
+        QVERIFY(boxes.Texts[0].contains(QStringLiteral("missing/sudoku-help")));
+        QCOMPARE(boxes.Icons[0], QMessageBox::Critical);
+        QVERIFY(game.form->Timer1.isActive());
+        QVERIFY(!game.help->IsRunning());
+    }
+
+    void aViewerThatFailsIsReported() {
+        QTemporaryDir dir;
+        QVERIFY(WriteFakeViewer(dir.path()));
+        Touch(dir.path() + QStringLiteral("/code"), "3");
+        Touch(dir.path() + QStringLiteral("/close"));
+        Game game(dir);
+        test::ErrorBoxCatcher boxes;
+        game.form->M_HelpClick();
+        QCOMPARE(boxes.Texts, QStringList{QStringLiteral("Die Hilfe wurde unerwartet beendet (Code 3).")});
+        QVERIFY(game.form->Timer1.isActive());
     }
 };
 
-int main(int argc, char** argv) {
-    PrepareWebEngine();
-    QApplication app(argc, argv);
-    HelpTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(HelpTest)
 #include "HelpTest.moc"

@@ -112,10 +112,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("author") << "Label3D2"
                                 << "Ein Spiel vom Sudoku-Team";
-        QTest::newRow("web") << "Label3D3"
-                             << "https://sudoku.example.org";
-        QTest::newRow("mail") << "Label3D4"
-                              << "sudoku@example.org";
+        QTest::newRow("project") << "Label3D3"
+                                 << "Sudoku – freie Software";
+        QTest::newRow("licence") << "Label3D4"
+                                 << "Lizenz: GPL 3.0 oder neuer";
     }
     void makersLines() {
         QFETCH(QString, name);
@@ -194,7 +194,7 @@ private Q_SLOTS:
         }
     }
 
-    // The program icon: the star, drawn at the icon's full 32 x 32.
+    // The program icon, the star on the board, at the icon's full 32 x 32.
     void iconIsTheStarAtFullSize() {
         TInfo info;
         const QPixmap icon = info.Image1()->pixmap();

@@ -1,0 +1,82 @@
+// The command line between the game and its help viewer "sudoku-help", written and read
+// in this one place so that both sides always agree:
+//   sudoku-help [--transient-for WINDOW] [--geometry X,Y,WIDTH,HEIGHT] [--end-with-stdin] PAGE
+// WINDOW is the game window's native id, the viewer's window stays above it; the geometry
+// is the help window's client area on the screen; with --end-with-stdin the viewer ends
+// as soon as its standard input closes, which happens when the game ends in any way.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace sudoku {
+
+// The program beside the game.
+inline constexpr char HelpViewerName[] = "sudoku-help";
+// Where the help window opens and its size as designed (client area).
+inline constexpr QRect HelpDesignBounds{293, 116, 862, 613};
+
+struct THelpCommand {
+    QString Page;
+    quint64 TransientFor = 0; // 0: none
+    QRect Geometry = HelpDesignBounds;
+    bool EndWithStdin = false;
+};
+
+inline QStringList HelpCommandArguments(const THelpCommand& command) {
+    QStringList args;
+    if (command.TransientFor != 0) args << QStringLiteral("--transient-for") << QString::number(command.TransientFor);
+    const QRect& g = command.Geometry;
+    args << QStringLiteral("--geometry")
+         << QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+    if (command.EndWithStdin) args << QStringLiteral("--end-with-stdin");
+    // The page last, after "--", so a page whose name starts with a dash stays a page.
+    args << QStringLiteral("--") << command.Page;
+    return args;
+}
+
+// Reads the arguments after the program name; nothing when they do not make sense.
+inline std::optional<THelpCommand> ParseHelpCommand(const QStringList& args) {
+    THelpCommand command;
+    bool havePage = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == QLatin1String("--")) {
+            if (i + 2 != args.size()) return std::nullopt;
+            command.Page = args[i + 1];
+            havePage = true;
+            break;
+        }
+        if (arg == QLatin1String("--end-with-stdin")) {
+            command.EndWithStdin = true;
+        } else if (arg == QLatin1String("--transient-for") && hasValue) {
+            bool ok = false;
+            command.TransientFor = args[++i].toULongLong(&ok);
+            if (!ok) return std::nullopt;
+        } else if (arg == QLatin1String("--geometry") && hasValue) {
+            const QStringList parts = args[++i].split(QLatin1Char(','));
+            if (parts.size() != 4) return std::nullopt;
+            int n[4];
+            for (int k = 0; k < 4; ++k) {
+                bool ok = false;
+                n[k] = parts[k].toInt(&ok);
+                if (!ok) return std::nullopt;
+            }
+            if (n[2] <= 0 || n[3] <= 0) return std::nullopt;
+            command.Geometry = QRect(n[0], n[1], n[2], n[3]);
+        } else if (!arg.startsWith(QLatin1Char('-')) && !havePage && i + 1 == args.size()) {
+            command.Page = arg;
+            havePage = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!havePage || command.Page.isEmpty()) return std::nullopt;
+    return command;
+}
+
+} // namespace sudoku

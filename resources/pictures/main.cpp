@@ -1,0 +1,160 @@
+// sudoku-pictures: the pictures of the help pages and the screenshot, made by the game's
+// own windows at build time, off-screen, from fixed saved games, so the pictures always
+// show the program as it is.
+//   sudoku-pictures GAMES OUT
+// GAMES holds the saved games "spiel-3x3.sav" and "spiel-5x5.sav"; OUT receives the PNG files.
+#include "Eingabe.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Highscore.h"
+#include "Info.h"
+#include "NumberPanel.h"
+#include "Score.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+using namespace sudoku;
+
+namespace {
+
+bool failed = false;
+
+void Save(const QPixmap& picture, const QString& out, const char* name) {
+    const QString file = QDir(out).filePath(QLatin1String(name));
+    if (picture.isNull() || !picture.save(file)) {
+        std::fprintf(stderr, "%s: kann nicht geschrieben werden\n", qPrintable(file));
+        failed = true;
+    }
+}
+
+// The game as the player starts it, in a folder of its own with the saved game as its
+// automatic save and the window at the given size.
+struct Game {
+    Game(const QString& save, const QSize& size) {
+        folder = dir.path().toStdString() + "/";
+        QFile::copy(save, dir.filePath(QStringLiteral("Default.sav")));
+        QFile ini(dir.filePath(QStringLiteral("Sudoku.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(QStringLiteral("[Sudoku]\nLeft=40\nTop=40\nWidth=%1\nHeight=%2\nLeft_I=24\nTop_I=24\n")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .toLatin1());
+        ini.close();
+        form1 = std::make_unique<TForm1>(folder);
+        form1->ErrorSound = [] {};
+        const TSettings& settings = form1->Session().Settings();
+        form2 = std::make_unique<TForm2>(form1->Game(), QPoint(settings.Left_I, settings.Top_I),
+                                         form1->centralWidget());
+        form1->AttachWindows(nullptr, form2.get(), nullptr, nullptr, nullptr);
+        form2->show();
+        form1->show();
+        Settle();
+    }
+    ~Game() {
+        form2.reset();
+        form1.reset();
+    }
+    // Lets the layout, the board's size and the first paints happen.
+    static void Settle() {
+        QEventLoop loop;
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QTemporaryDir dir;
+    std::string folder;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+};
+
+QPixmap MenuPicture(QMenuBar* bar, const QString& title) {
+    for (QAction* action : bar->actions())
+        if (action->menu() != nullptr && action->text().remove(QLatin1Char('&')) == title) {
+            QMenu* menu = action->menu();
+            menu->popup(QPoint(0, 0));
+            Game::Settle();
+            QPixmap picture = menu->grab();
+            menu->hide();
+            return picture;
+        }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sudoku"));
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 3) {
+        std::fputs("Aufruf: sudoku-pictures SPIELSTÄNDE AUSGABE\n", stderr);
+        return 2;
+    }
+    const QDir games(args[1]);
+    const QString out = args[2];
+    QDir().mkpath(out);
+
+    {
+        // A classic board with the player's values and marks: the screenshot, the window,
+        // the number panel, the menus.
+        Game game(games.filePath(QStringLiteral("spiel-3x3.sav")), QSize(520, 560));
+        Save(game.form1->grab(), out, "spielfeld.png");
+        Save(game.form1->P_Zahlen->grab(), out, "zahlenleiste.png");
+        Save(MenuPicture(game.form1->menuBar(), QStringLiteral("Spiel")), out, "menue-spiel.png");
+        Save(MenuPicture(game.form1->menuBar(), QStringLiteral("Bearbeiten")), out, "menue-bearbeiten.png");
+        Save(MenuPicture(game.form1->menuBar(), QStringLiteral("Hilfe")), out, "menue-hilfe.png");
+        // The candidates the game computes, in place of the marks.
+        game.form1->TB_ZeigenClick();
+        Game::Settle();
+        Save(game.form1->grab(), out, "moeglichkeiten.png");
+        game.form1->TB_ZeigenClick();
+
+        TInfo info(game.form1.get());
+        Save(info.grab(), out, "info.png");
+
+        TScore score(game.form1->Session().Files().Scores, game.form1.get());
+        const std::pair<const char*, int> entries[] = {{"Jürgen", 2140}, {"Anna", 1980}, {"Mia", 1215}};
+        for (const auto& [name, points] : entries)
+            score.AddEntry(THighscore{1, points, 45640.8125 + points / 1000.0, name});
+        score.SelectTab(1);
+        score.FillList();
+        Save(score.grab(), out, "highscore.png");
+
+        TEingabe eingabe(game.form1.get());
+        eingabe.E_Name->setText(QStringLiteral("Jürgen"));
+        Save(eingabe.grab(), out, "eingabe.png");
+    }
+    {
+        // The largest board, where the cells are too small for their marks: the floating
+        // panel shows the marks of the selected cell.
+        Game game(games.filePath(QStringLiteral("spiel-5x5.sav")), QSize(640, 680));
+        // The player clicks a cell with marks.
+        TGame& state = game.form1->Game();
+        for (int row = 0; row < state.GridSize && state.Cells[state.Selected.Y][state.Selected.X].Marks.Count() == 0;
+             ++row)
+            for (int column = 0; column < state.GridSize; ++column)
+                if (state.Cells[row][column].Marks.Count() > 1) {
+                    state.SelectCell(column, row);
+                    break;
+                }
+        Game::Settle();
+        Save(game.form1->grab(), out, "schwebefeld.png");
+        if (game.form2->isVisible()) Save(game.form2->grab(), out, "schwebefeld-nah.png");
+        else {
+            std::fputs("Das Schwebefeld ist nicht zu sehen.\n", stderr);
+            failed = true;
+        }
+    }
+    return failed ? 1 : 0;
+}

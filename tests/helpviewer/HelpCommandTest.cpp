@@ -1,0 +1,102 @@
+// The command line between the game and the viewer, both ways, and the viewer program
+// itself: it refuses a command line it does not understand, and it ends when the game
+// ends (its standard input closes) or when its window is closed.
+#include "HelpCommand.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace sudoku;
+
+class HelpCommandTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<quint64>("window");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("endWithStdin");
+        QTest::newRow("as the game starts it") << "/usr/share/sudoku/help/home.htm" << quint64(0x4a00007)
+                                               << QRect(293, 116, 862, 613) << true;
+        QTest::newRow("no window") << "/tmp/help/home.htm" << quint64(0) << QRect(0, 0, 100, 80) << false;
+        QTest::newRow("negative position") << "/x/home.htm" << quint64(1) << QRect(-1200, -5, 862, 613) << true;
+        QTest::newRow("blank, umlaut, hash") << "/home/jörg/Meine Spiele #1/help/home.htm" << quint64(7)
+                                             << QRect(293, 116, 862, 613) << true;
+        QTest::newRow("page with a dash") << "--geometry" << quint64(0) << QRect(1, 2, 3, 4) << false;
+    }
+    void roundTrip() {
+        QFETCH(QString, page);
+        QFETCH(quint64, window);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, endWithStdin);
+        const THelpCommand command{page, window, geometry, endWithStdin};
+        const std::optional<THelpCommand> read = ParseHelpCommand(HelpCommandArguments(command));
+        QVERIFY(read.has_value());
+        QCOMPARE(read->Page, page);
+        QCOMPARE(read->TransientFor, window);
+        QCOMPARE(read->Geometry, geometry);
+        QCOMPARE(read->EndWithStdin, endWithStdin);
+    }
+
+    void byHand() {
+        const std::optional<THelpCommand> read = ParseHelpCommand({QStringLiteral("/tmp/home.htm")});
+        QVERIFY(read.has_value());
+        QCOMPARE(read->Page, QStringLiteral("/tmp/home.htm"));
+        QCOMPARE(read->Geometry, HelpDesignBounds);
+        QCOMPARE(read->TransientFor, quint64(0));
+        QVERIFY(!read->EndWithStdin);
+    }
+
+    void refused_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("no page") << QStringList{"--end-with-stdin"};
+        QTest::newRow("two pages") << QStringList{"a.htm", "b.htm"};
+        QTest::newRow("unknown option") << QStringList{"--fullscreen", "a.htm"};
+        QTest::newRow("window not a number") << QStringList{"--transient-for", "x", "a.htm"};
+        QTest::newRow("three numbers") << QStringList{"--geometry", "1,2,3", "a.htm"};
+        QTest::newRow("empty size") << QStringList{"--geometry", "1,2,0,4", "a.htm"};
+        QTest::newRow("option without value") << QStringList{"a.htm", "--geometry"};
+        QTest::newRow("more after the page") << QStringList{"--", "a.htm", "b.htm"};
+    }
+    void refused() {
+        QFETCH(QStringList, args);
+        QVERIFY(!ParseHelpCommand(args).has_value());
+    }
+
+    void theViewerRefusesANonsenseCommandLine() {
+        QProcess viewer;
+        viewer.start(QStringLiteral(SUDOKU_HELP_VIEWER), {QStringLiteral("--what")});
+        QVERIFY(viewer.waitForFinished(30000));
+        QCOMPARE(viewer.exitCode(), 2);
+        QVERIFY(viewer.readAllStandardError().contains("Aufruf: sudoku-help"));
+    }
+
+    // The game's end closes the pipe; the viewer must not outlive the game.
+    void theViewerEndsWhenItsInputCloses() {
+        QProcess viewer;
+        viewer.start(QStringLiteral(SUDOKU_HELP_VIEWER),
+                     HelpCommandArguments({QStringLiteral("/nowhere/help/home.htm"), 0, HelpDesignBounds, true}));
+        QVERIFY(viewer.waitForStarted());
+        QVERIFY(!viewer.waitForFinished(1500)); // it shows its window and waits
+        viewer.closeWriteChannel();
+        QVERIFY(viewer.waitForFinished(15000));
+        QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(viewer.exitCode(), 0);
+    }
+
+    // Without --end-with-stdin a closed input means nothing.
+    void aViewerStartedByHandKeepsRunning() {
+        QProcess viewer;
+        viewer.start(QStringLiteral(SUDOKU_HELP_VIEWER), {QStringLiteral("/nowhere/help/home.htm")});
+        QVERIFY(viewer.waitForStarted());
+        viewer.closeWriteChannel();
+        QVERIFY(!viewer.waitForFinished(1500));
+        viewer.kill();
+        viewer.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(HelpCommandTest)
+#include "HelpCommandTest.moc"
