@@ -1,8 +1,10 @@
 // The command line between the game and its help viewer "sudoku-help", written and read
 // in this one place so that both sides always agree:
-//   sudoku-help [--transient-for WINDOW] [--geometry X,Y,WIDTH,HEIGHT] [--end-with-stdin] PAGE
-// WINDOW is the game window's native id, the viewer's window stays above it; the geometry
-// is the help window's client area on the screen; with --end-with-stdin the viewer ends
+//   sudoku-help [--transient-for WINDOW] [--bounds X,Y,WIDTH,HEIGHT] [--end-with-stdin] PAGE
+// (not "--geometry": Qt itself takes that one, in its X11 form, from every program's
+// command line)
+// WINDOW is the game window's native id, the viewer's window stays above it; the bounds
+// are the help window's client area on the screen; with --end-with-stdin the viewer ends
 // as soon as its standard input closes, which happens when the game ends in any way.
 #pragma once
 
@@ -30,7 +32,7 @@ inline QStringList HelpCommandArguments(const THelpCommand& command) {
     QStringList args;
     if (command.TransientFor != 0) args << QStringLiteral("--transient-for") << QString::number(command.TransientFor);
     const QRect& g = command.Geometry;
-    args << QStringLiteral("--geometry")
+    args << QStringLiteral("--bounds")
          << QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
     if (command.EndWithStdin) args << QStringLiteral("--end-with-stdin");
     // The page last, after "--", so a page whose name starts with a dash stays a page.
@@ -57,7 +59,7 @@ inline std::optional<THelpCommand> ParseHelpCommand(const QStringList& args) {
             bool ok = false;
             command.TransientFor = args[++i].toULongLong(&ok);
             if (!ok) return std::nullopt;
-        } else if (arg == QLatin1String("--geometry") && hasValue) {
+        } else if (arg == QLatin1String("--bounds") && hasValue) {
             const QStringList parts = args[++i].split(QLatin1Char(','));
             if (parts.size() != 4) return std::nullopt;
             int n[4];

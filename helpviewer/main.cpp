@@ -14,15 +14,19 @@
 
 int main(int argc, char* argv[]) {
     using namespace sudoku;
+    // Read before the application object exists, which takes its own options out of argv.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const std::optional<THelpCommand> command = ParseHelpCommand(args);
     PrepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sudoku"));
     QApplication::setDesktopFileName(QStringLiteral("sudoku"));
     QApplication::setWindowIcon(ProgramIcon());
 
-    const std::optional<THelpCommand> command = ParseHelpCommand(QApplication::arguments().mid(1));
     if (!command) {
-        std::fputs("Aufruf: sudoku-help [--transient-for FENSTER] [--geometry X,Y,BREITE,HÖHE] "
+        std::fputs("Aufruf: sudoku-help [--transient-for FENSTER] [--bounds X,Y,BREITE,HÖHE] "
                    "[--end-with-stdin] SEITE\n",
                    stderr);
         return 2;

@@ -16,7 +16,7 @@ if [ "${1:-}" != "--game" ]; then
   PACKAGES+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth xdotool x11-apps imagemagick
+    xvfb xauth xdotool x11-apps x11-utils procps imagemagick
     desktop-file-utils appstream groff-base
   )
 fi

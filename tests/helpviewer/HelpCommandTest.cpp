@@ -23,7 +23,8 @@ private Q_SLOTS:
         QTest::newRow("negative position") << "/x/home.htm" << quint64(1) << QRect(-1200, -5, 862, 613) << true;
         QTest::newRow("blank, umlaut, hash") << "/home/jörg/Meine Spiele #1/help/home.htm" << quint64(7)
                                              << QRect(293, 116, 862, 613) << true;
-        QTest::newRow("page with a dash") << "--geometry" << quint64(0) << QRect(1, 2, 3, 4) << false;
+        QTest::newRow("page with a dash") << "--bounds" << quint64(0) << QRect(1, 2, 3, 4) << false;
+        QTest::newRow("page named like a Qt option") << "-geometry" << quint64(0) << QRect(1, 2, 3, 4) << false;
     }
     void roundTrip() {
         QFETCH(QString, page);
@@ -55,9 +56,9 @@ private Q_SLOTS:
         QTest::newRow("two pages") << QStringList{"a.htm", "b.htm"};
         QTest::newRow("unknown option") << QStringList{"--fullscreen", "a.htm"};
         QTest::newRow("window not a number") << QStringList{"--transient-for", "x", "a.htm"};
-        QTest::newRow("three numbers") << QStringList{"--geometry", "1,2,3", "a.htm"};
-        QTest::newRow("empty size") << QStringList{"--geometry", "1,2,0,4", "a.htm"};
-        QTest::newRow("option without value") << QStringList{"a.htm", "--geometry"};
+        QTest::newRow("three numbers") << QStringList{"--bounds", "1,2,3", "a.htm"};
+        QTest::newRow("empty size") << QStringList{"--bounds", "1,2,0,4", "a.htm"};
+        QTest::newRow("option without value") << QStringList{"a.htm", "--bounds"};
         QTest::newRow("more after the page") << QStringList{"--", "a.htm", "b.htm"};
     }
     void refused() {

@@ -644,6 +644,7 @@ void Form1Test::glyphKeysAreNoShortcuts() {
             }
         }
     }
+}
 
 // An installed game: the settings in the configuration folder, the automatic save in the
 // data folder, where the file dialogs start too; nothing beside the program.

@@ -192,10 +192,10 @@ private Q_SLOTS:
     }
 
     // Every picture the build draws is shown on a page, with a text for readers who cannot
-    // see it and the size the picture really has (or twice that).
+    // see it; the pages name no sizes, so a picture may change with the game.
     void everyPictureIsShown() {
         static const QRegularExpression image(
-            QStringLiteral("<img src=\"bilder/([^\"]+)\" width=\"(\\d+)\" height=\"(\\d+)\" alt=\"[^\"]+\">"));
+            QStringLiteral("<img (?:class=\"doppelt\" )?src=\"bilder/([^\"]+)\" alt=\"[^\"]+\">"));
         QSet<QString> shown;
         for (const QString& page : Pages) {
             const QString text = ReadPage(page);
@@ -204,8 +204,6 @@ private Q_SLOTS:
                 const QRegularExpressionMatch m = it.next();
                 const QImage picture(CopyDir + QStringLiteral("/bilder/") + m.captured(1));
                 QVERIFY2(!picture.isNull(), qPrintable(m.captured(1)));
-                const QSize size(m.captured(2).toInt(), m.captured(3).toInt());
-                QVERIFY2(size == picture.size() || size == picture.size() * 2, qPrintable(m.captured(1)));
                 shown.insert(m.captured(1));
             }
         }

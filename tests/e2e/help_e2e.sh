@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The help as a player meets it, on a virtual display: F1 in the game starts the viewer
+# "sudoku-help" at the help window's place and size, above the game window; Escape ends
+# the viewer and the game goes on; and when the game ends while the help is open, even
+# killed, the viewer ends with it.
+#   help_e2e.sh BIN_DIR   (the folder with sudoku, sudoku-help and help/)
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+fail() { echo "FEHLER: $*" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb=""
+game=""
+cleanup() {
+  [ -n "$game" ] && kill -9 "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# A portable game of its own, so the build folder's files stay untouched.
+mkdir "$work/game"
+cp -r "$bin/sudoku" "$bin/sudoku-help" "$bin/help" "$work/game/"
+
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 1 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "kein virtueller Bildschirm"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+start_game() {
+  (cd "$work/game" && QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 exec ./sudoku >"$work/game.log" 2>&1) &
+  game=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sudoku$' | head -n 1) || fail "kein Spielfenster"
+  sleep 0.5
+}
+open_help() {
+  xdotool windowfocus --sync "$window" key F1
+  help=$(timeout 60 xdotool search --sync --onlyvisible --name '^Help$' | head -n 1) ||
+    { cat "$work/game.log" >&2; fail "das Hilfefenster erscheint nicht"; }
+  viewer=$(pgrep -P "$game" -x sudoku-help) || fail "kein Prozess sudoku-help"
+}
+
+start_game
+open_help
+geometry=$(xwininfo -id "$help" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x","y","w","h}')
+[ "$geometry" = "293,116,862,613" ] || fail "das Hilfefenster liegt bei $geometry"
+transient=$(xprop -id "$help" WM_TRANSIENT_FOR | awk '{print $NF}')
+[ "$((transient))" -eq "$window" ] || fail "das Hilfefenster gehört nicht zum Spielfenster ($transient)"
+[ "$(tr '\0' ' ' < "/proc/$viewer/cmdline" | grep -o -- '-- .*home.htm')" = "-- $work/game/help/home.htm" ] ||
+  fail "der Betrachter zeigt nicht die Startseite"
+
+# Escape ends the viewer; the game is still there and takes keys again (Ctrl+Q quits).
+xdotool windowfocus --sync "$help" key Escape
+for _ in $(seq 1 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$viewer" 2>/dev/null && fail "Escape beendet die Hilfe nicht"
+kill -0 "$game" 2>/dev/null || fail "das Spiel endete mit der Hilfe"
+
+# The game ends while the help is open: the viewer goes too.
+open_help
+kill -9 "$game"
+wait "$game" 2>/dev/null || true
+game=""
+for _ in $(seq 1 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$viewer" 2>/dev/null && { kill "$viewer"; fail "die Hilfe überlebt das Spiel"; }
+
+# And a game closed by the player after reading the help writes its files as always.
+start_game
+open_help
+xdotool windowfocus --sync "$help" key Escape
+for _ in $(seq 1 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
+xdotool windowfocus --sync "$window" key ctrl+q
+for _ in $(seq 1 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "das Spiel endet nicht"
+game=""
+[ -f "$work/game/Default.sav" ] && [ -f "$work/game/Sudoku.ini" ] || fail "die Dateien des Spiels fehlen"
+echo "Hilfe als eigenes Programm: in Ordnung"
