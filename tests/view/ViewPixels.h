@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BoardGeometry.h"
+#include "Render.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,14 +10,6 @@
 #include <QWidget>
 
 namespace sudoku::test {
-
-// Renders the widget through its paint event; unpainted pixels stay magenta.
-inline QImage Render(QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    widget.render(&image);
-    return image;
-}
 
 // How many pixels of one colour a rectangle of the image holds.
 inline int CountColour(const QImage& image, const QRect& r, const QColor& colour) {

@@ -2,6 +2,8 @@
 // sets of one colour, and comparisons that name the first differing pixel.
 #pragma once
 
+#include "Render.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -21,14 +23,6 @@ inline QFont TestFont(int pixelSize = 12) {
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
-}
-
-// Renders the widget through its paint event; unpainted pixels stay magenta.
-inline QImage Render(QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(QColor(Qt::magenta));
-    widget.render(&image);
-    return image;
 }
 
 // Desktop colours of fixed numbers, set for the whole test program by UseFixedPalette, so
