@@ -366,7 +366,8 @@ QString TForm1::ProposedSaveName(const QDateTime& now) {
         text += QLatin1Char(' ') + locale.toString(now.time(), LongTimeFormat(locale));
     }
     QString name = QStringLiteral("Game vom ") + text + QStringLiteral(".sav");
-    return name.replace(QLatin1Char(':'), QLatin1Char('-'));
+    // A slash (as in "12/24/2007") would turn the proposed name into a folder path.
+    return name.replace(QLatin1Char(':'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 
 void TForm1::SaveUnder(const QString& fileName) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the release build
-# (unit, widget and end-to-end tests) and the sanitizer build (core, files, fuzzers).
+# (unit, widget and end-to-end tests) and the sanitizer build (every test but the
+# end-to-end ones, and the fuzzers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh

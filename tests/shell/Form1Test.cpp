@@ -316,6 +316,14 @@ void Form1Test::proposedSaveName() {
     const QString proposed = TForm1::ProposedSaveName(now);
     QLocale::setDefault(before);
     QCOMPARE(proposed, name);
+    // Where the short date has slashes, the name stays a name and not a path.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString american = TForm1::ProposedSaveName(now);
+    QLocale::setDefault(before);
+    QVERIFY2(!american.contains(QLatin1Char('/')), qPrintable(american));
+    QVERIFY2(american.startsWith(QStringLiteral("Game vom ") +
+                                 QString::number(now.date().month()) + QLatin1Char('-')),
+             qPrintable(american));
 }
 
 void Form1Test::closingDuringGenerationIsRefused() {
