@@ -60,17 +60,17 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
     setFixedSize(354, 193);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
-    m_image1 = new QLabel(this);
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setGeometry(14, 20, 32, 32);
+    image1_ = new QLabel(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(14, 20, 32, 32);
 
-    m_label3D1 = MakeLabel(this, "Label3D1", QRect(61, 13, 279, 46));
-    m_label3D1->setFont(Bold());
-    SetTextColor(m_label3D1, DarkBlue);
-    m_label3D1->SetAlignment(TLabel3D::taCenter);
-    m_label3D1->SetTextScale(true);
-    m_label3D1->SetTextStyle(TLabel3D::taOutlineFill);
-    m_label3D1->SetTextShadowColor(LightYellow);
+    label3D1_ = MakeLabel(this, "Label3D1", QRect(61, 13, 279, 46));
+    label3D1_->setFont(Bold());
+    SetTextColor(label3D1_, DarkBlue);
+    label3D1_->SetAlignment(TLabel3D::taCenter);
+    label3D1_->SetTextScale(true);
+    label3D1_->SetTextStyle(TLabel3D::taOutlineFill);
+    label3D1_->SetTextShadowColor(LightYellow);
 
     const struct {
         const char* name;
@@ -78,11 +78,11 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
         QString text;
         TLabel3D** field;
     } lines[] = {
-        {"Label3D2", QRect(80, 74, 200, 17), QStringLiteral("Ein Spiel vom Sudoku-Team"), &m_label3D2},
+        {"Label3D2", QRect(80, 74, 200, 17), QStringLiteral("Ein Spiel vom Sudoku-Team"), &label3D2_},
         // The game has no web address and no e-mail address of its own: these two lines
         // name the project and its licence instead.
-        {"Label3D3", QRect(81, 95, 200, 17), QStringLiteral("Sudoku \u2013 freie Software"), &m_label3D3},
-        {"Label3D4", QRect(81, 116, 200, 17), QStringLiteral("Lizenz: GPL 3.0 oder neuer"), &m_label3D4},
+        {"Label3D3", QRect(81, 95, 200, 17), QStringLiteral("Sudoku \u2013 freie Software"), &label3D3_},
+        {"Label3D4", QRect(81, 116, 200, 17), QStringLiteral("Lizenz: GPL 3.0 oder neuer"), &label3D4_},
     };
     for (const auto& line : lines) {
         TLabel3D* label = MakeLabel(this, line.name, line.bounds);
@@ -95,23 +95,23 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
         *line.field = label;
     }
 
-    m_lVersion = MakeLabel(this, "L_Version", QRect(3, 179, 200, 14));
+    lVersion_ = MakeLabel(this, "L_Version", QRect(3, 179, 200, 14));
     QFont small(QStringLiteral("Tahoma"));
     small.setPixelSize(8);
-    m_lVersion->setFont(small);
-    SetTextColor(m_lVersion, DarkBlue);
+    lVersion_->setFont(small);
+    SetTextColor(lVersion_, DarkBlue);
 
-    m_button1 = new QPushButton(QStringLiteral("Schließen"), this);
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button1->setGeometry(263, 154, 75, 25);
-    m_button1->setDefault(true);
-    connect(m_button1, &QPushButton::clicked, this, &TInfo::Button1Click);
+    button1_ = new QPushButton(QStringLiteral("Schließen"), this);
+    button1_->setObjectName(QStringLiteral("Button1"));
+    button1_->setGeometry(263, 154, 75, 25);
+    button1_->setDefault(true);
+    connect(button1_, &QPushButton::clicked, this, &TInfo::Button1Click);
 
     FormCreate();
 }
 
 void TInfo::FormCreate() {
-    m_image1->setPixmap(ProgramIcon().pixmap(m_image1->size(), devicePixelRatioF()));
+    image1_->setPixmap(ProgramIcon().pixmap(image1_->size(), devicePixelRatioF()));
 
     // The main window's version component when there is one; the running program either way.
     QString version;
@@ -123,8 +123,8 @@ void TInfo::FormCreate() {
         const TVersionsInfo own;
         version = own.Version();
     }
-    m_label3D1->SetCaption(InfoTitle(version));
-    m_lVersion->SetCaption(BuildLine(version));
+    label3D1_->SetCaption(InfoTitle(version));
+    lVersion_->SetCaption(BuildLine(version));
 }
 
 void TInfo::Button1Click() {

@@ -26,25 +26,25 @@ public:
     // reads the running program's version itself.
     explicit TInfo(QWidget* parent = nullptr);
 
-    QLabel* Image1() const { return m_image1; }
-    TLabel3D* Label3D1() const { return m_label3D1; }
-    TLabel3D* Label3D2() const { return m_label3D2; }
-    TLabel3D* Label3D3() const { return m_label3D3; }
-    TLabel3D* Label3D4() const { return m_label3D4; }
-    TLabel3D* L_Version() const { return m_lVersion; }
-    QPushButton* Button1() const { return m_button1; }
+    QLabel* Image1() const { return image1_; }
+    TLabel3D* Label3D1() const { return label3D1_; }
+    TLabel3D* Label3D2() const { return label3D2_; }
+    TLabel3D* Label3D3() const { return label3D3_; }
+    TLabel3D* Label3D4() const { return label3D4_; }
+    TLabel3D* L_Version() const { return lVersion_; }
+    QPushButton* Button1() const { return button1_; }
 
 private:
     void FormCreate();
     void Button1Click();
 
-    QLabel* m_image1 = nullptr;
-    TLabel3D* m_label3D1 = nullptr;
-    TLabel3D* m_label3D2 = nullptr;
-    TLabel3D* m_label3D3 = nullptr;
-    TLabel3D* m_label3D4 = nullptr;
-    TLabel3D* m_lVersion = nullptr;
-    QPushButton* m_button1 = nullptr;
+    QLabel* image1_ = nullptr;
+    TLabel3D* label3D1_ = nullptr;
+    TLabel3D* label3D2_ = nullptr;
+    TLabel3D* label3D3_ = nullptr;
+    TLabel3D* label3D4_ = nullptr;
+    TLabel3D* lVersion_ = nullptr;
+    QPushButton* button1_ = nullptr;
 };
 
 } // namespace sudoku

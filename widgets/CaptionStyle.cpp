@@ -7,11 +7,11 @@
 namespace sudoku {
 
 TCaptionStyle::TCaptionStyle(QObject* parent)
-    : QObject(parent), m_colorBegin(SystemColor(TSystemColor::ActiveCaption)),
-      m_colorEnd(SystemColor(TSystemColor::GradientActiveCaption)),
-      m_pictureContent(new TPictureContent(this)), m_textSettings(new TTextSettings(this)) {
-    connect(m_pictureContent, &TPictureContent::Changed, this, &TCaptionStyle::Changed);
-    connect(m_textSettings, &TTextSettings::Changed, this, &TCaptionStyle::Changed);
+    : QObject(parent), colorBegin_(SystemColor(TSystemColor::ActiveCaption)),
+      colorEnd_(SystemColor(TSystemColor::GradientActiveCaption)), pictureContent_(new TPictureContent(this)),
+      textSettings_(new TTextSettings(this)) {
+    connect(pictureContent_, &TPictureContent::Changed, this, &TCaptionStyle::Changed);
+    connect(textSettings_, &TTextSettings::Changed, this, &TCaptionStyle::Changed);
 }
 
 template <typename T> void TCaptionStyle::Store(T& field, T value) {
@@ -21,29 +21,29 @@ template <typename T> void TCaptionStyle::Store(T& field, T value) {
 }
 
 void TCaptionStyle::SetBorderStyle(TBorderStyle value) {
-    Store(m_borderStyle, value);
+    Store(borderStyle_, value);
 }
 void TCaptionStyle::SetBorderColor(const QColor& value) {
-    Store(m_borderColor, value);
+    Store(borderColor_, value);
 }
 void TCaptionStyle::SetBorderWidth(int value) {
-    Store(m_borderWidth, std::max(value, 1));
+    Store(borderWidth_, std::max(value, 1));
 }
 void TCaptionStyle::SetColorBegin(const QColor& value) {
-    Store(m_colorBegin, value);
+    Store(colorBegin_, value);
 }
 void TCaptionStyle::SetColorEnd(const QColor& value) {
-    Store(m_colorEnd, value);
+    Store(colorEnd_, value);
 }
 void TCaptionStyle::SetGradientTyp(TGradientStyle value) {
-    Store(m_gradientTyp, value);
+    Store(gradientTyp_, value);
 }
 void TCaptionStyle::SetStretch(bool value) {
-    Store(m_stretch, value);
+    Store(stretch_, value);
 }
 
 void TCaptionStyle::SetPicture(const QPixmap& value) {
-    m_picture = value;
+    picture_ = value;
     Q_EMIT Changed(false);
 }
 

@@ -58,16 +58,16 @@ public:
 public:
     explicit TCaptionStyle(QObject* parent = nullptr);
 
-    TBorderStyle BorderStyle() const { return m_borderStyle; }
-    QColor BorderColor() const { return m_borderColor; }
-    int BorderWidth() const { return m_borderWidth; }
-    QColor ColorBegin() const { return m_colorBegin; }
-    QColor ColorEnd() const { return m_colorEnd; }
-    TGradientStyle GradientTyp() const { return m_gradientTyp; }
-    QPixmap Picture() const { return m_picture; }
-    TPictureContent* PictureContent() const { return m_pictureContent; }
-    bool Stretch() const { return m_stretch; }
-    TTextSettings* TextSettings() const { return m_textSettings; }
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    QColor BorderColor() const { return borderColor_; }
+    int BorderWidth() const { return borderWidth_; }
+    QColor ColorBegin() const { return colorBegin_; }
+    QColor ColorEnd() const { return colorEnd_; }
+    TGradientStyle GradientTyp() const { return gradientTyp_; }
+    QPixmap Picture() const { return picture_; }
+    TPictureContent* PictureContent() const { return pictureContent_; }
+    bool Stretch() const { return stretch_; }
+    TTextSettings* TextSettings() const { return textSettings_; }
 
     void SetBorderStyle(TBorderStyle value);
     void SetBorderColor(const QColor& value);
@@ -88,16 +88,16 @@ Q_SIGNALS:
 private:
     template <typename T> void Store(T& field, T value);
 
-    TBorderStyle m_borderStyle = bsNone;
-    QColor m_borderColor{Qt::black};
-    int m_borderWidth = 1;
-    QColor m_colorBegin;
-    QColor m_colorEnd;
-    TGradientStyle m_gradientTyp = gsHorizontal;
-    QPixmap m_picture;
-    TPictureContent* m_pictureContent;
-    bool m_stretch = false;
-    TTextSettings* m_textSettings;
+    TBorderStyle borderStyle_ = bsNone;
+    QColor borderColor_{Qt::black};
+    int borderWidth_ = 1;
+    QColor colorBegin_;
+    QColor colorEnd_;
+    TGradientStyle gradientTyp_ = gsHorizontal;
+    QPixmap picture_;
+    TPictureContent* pictureContent_;
+    bool stretch_ = false;
+    TTextSettings* textSettings_;
 };
 
 } // namespace sudoku

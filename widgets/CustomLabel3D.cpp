@@ -36,9 +36,9 @@ QFont NameSizeAndStyle(const QFont& font) {
 } // namespace
 
 TCustomLabel3D::TCustomLabel3D(QWidget* parent)
-    : QWidget(parent), m_color(SystemColor(TSystemColor::BtnFace, palette())),
-      m_outlineStyle(new TOutlineStyle(false, this)), m_drawingFont(NameSizeAndStyle(font())) {
-    connect(m_outlineStyle, &TOutlineStyle::Changed, this, [this](bool immediately) {
+    : QWidget(parent), color_(SystemColor(TSystemColor::BtnFace, palette())),
+      outlineStyle_(new TOutlineStyle(false, this)), drawingFont_(NameSizeAndStyle(font())) {
+    connect(outlineStyle_, &TOutlineStyle::Changed, this, [this](bool immediately) {
         if (immediately)
             repaint();
         else
@@ -63,85 +63,85 @@ template <typename T> void TCustomLabel3D::StoreAndUpdate(T& field, T value) {
 }
 
 void TCustomLabel3D::SetAlignment(TAlignment value) {
-    StoreAndUpdate(m_alignment, value);
+    StoreAndUpdate(alignment_, value);
 }
 void TCustomLabel3D::SetBorderColor(const QColor& value) {
-    StoreAndUpdate(m_borderColor, value);
+    StoreAndUpdate(borderColor_, value);
 }
 void TCustomLabel3D::SetBorderWidth(int value) {
-    StoreAndUpdate(m_borderWidth, std::max(value, 1));
+    StoreAndUpdate(borderWidth_, std::max(value, 1));
 }
 void TCustomLabel3D::SetColor(const QColor& value) {
-    StoreAndUpdate(m_color, value);
+    StoreAndUpdate(color_, value);
 }
 void TCustomLabel3D::SetLayout(TTextLayout value) {
-    StoreAndUpdate(m_layout, value);
+    StoreAndUpdate(layout_, value);
 }
 void TCustomLabel3D::SetTextShadowColor(const QColor& value) {
-    StoreAndUpdate(m_textShadowColor, value);
+    StoreAndUpdate(textShadowColor_, value);
 }
 void TCustomLabel3D::SetTransparent(bool value) {
-    if (m_transparent == value) return;
-    m_transparent = value;
+    if (transparent_ == value) return;
+    transparent_ = value;
     setAttribute(Qt::WA_OpaquePaintEvent, !value);
     update();
 }
 void TCustomLabel3D::SetWordWrap(bool value) {
-    StoreAndAdjust(m_wordWrap, value);
+    StoreAndAdjust(wordWrap_, value);
 }
 void TCustomLabel3D::SetBorderStyle(TLabelBorderStyle value) {
-    StoreAndAdjust(m_borderStyle, value);
+    StoreAndAdjust(borderStyle_, value);
 }
 void TCustomLabel3D::SetTextOffsetHorz(int value) {
-    StoreAndAdjust(m_textOffsetHorz, std::clamp(value, 0, 50));
+    StoreAndAdjust(textOffsetHorz_, std::clamp(value, 0, 50));
 }
 void TCustomLabel3D::SetTextOffsetVert(int value) {
-    StoreAndAdjust(m_textOffsetVert, std::clamp(value, 0, 50));
+    StoreAndAdjust(textOffsetVert_, std::clamp(value, 0, 50));
 }
 void TCustomLabel3D::SetTextShadowWidth(int value) {
-    StoreAndAdjust(m_textShadowWidth, std::clamp(value, 1, 15));
+    StoreAndAdjust(textShadowWidth_, std::clamp(value, 1, 15));
 }
 void TCustomLabel3D::SetTextStyle(TTextStyle value) {
-    StoreAndAdjust(m_textStyle, value);
+    StoreAndAdjust(textStyle_, value);
 }
 void TCustomLabel3D::SetTextShadowFill(bool value) {
-    StoreAndAdjust(m_textShadowFill, value);
+    StoreAndAdjust(textShadowFill_, value);
 }
 void TCustomLabel3D::SetTextAntialiased(bool value) {
-    StoreAndAdjust(m_textAntialiased, value);
+    StoreAndAdjust(textAntialiased_, value);
 }
 
 void TCustomLabel3D::SetTextScale(bool value) {
-    if (m_textScale == value) return;
-    m_textScale = value;
-    if (!value) m_drawingFont = NameSizeAndStyle(font());
+    if (textScale_ == value) return;
+    textScale_ = value;
+    if (!value) drawingFont_ = NameSizeAndStyle(font());
     AdjustBounds();
     update();
 }
 
 void TCustomLabel3D::SetAutoSize(bool value) {
-    if (m_autoSize == value) return;
-    m_autoSize = value;
+    if (autoSize_ == value) return;
+    autoSize_ = value;
     AdjustBounds();
 }
 
 void TCustomLabel3D::SetText(const QStringList& lines) {
-    m_text = lines;
+    text_ = lines;
     AdjustBounds();
     update();
 }
 
 void TCustomLabel3D::SetCaption(const QString& value) {
-    if (m_caption == value) return;
-    m_caption = value;
+    if (caption_ == value) return;
+    caption_ = value;
     UpdateShortcut();
     AdjustBounds();
     repaint();
 }
 
 void TCustomLabel3D::SetShowAccelChar(bool value) {
-    if (m_showAccelChar == value) return;
-    m_showAccelChar = value;
+    if (showAccelChar_ == value) return;
+    showAccelChar_ = value;
     UpdateShortcut();
     // The measured width depends on it, so an auto-sized label fits itself again.
     AdjustBounds();
@@ -149,14 +149,14 @@ void TCustomLabel3D::SetShowAccelChar(bool value) {
 }
 
 void TCustomLabel3D::SetFocusControl(QWidget* value) {
-    if (m_focusControl == value) return;
-    m_focusControl = value;
+    if (focusControl_ == value) return;
+    focusControl_ = value;
     UpdateShortcut();
 }
 
 int TCustomLabel3D::TextFlags() const {
     int flags = Qt::TextExpandTabs;
-    switch (m_alignment) {
+    switch (alignment_) {
     case taLeftJustify:
         flags |= Qt::AlignLeft;
         break;
@@ -167,18 +167,18 @@ int TCustomLabel3D::TextFlags() const {
         flags |= Qt::AlignHCenter;
         break;
     }
-    if (m_wordWrap) flags |= Qt::TextWordWrap;
+    if (wordWrap_) flags |= Qt::TextWordWrap;
     return flags;
 }
 
 QString TCustomLabel3D::TextSource() const {
-    return m_text.isEmpty() ? m_caption : m_text.join(QLatin1Char('\r'));
+    return text_.isEmpty() ? caption_ : text_.join(QLatin1Char('\r'));
 }
 
 QString TCustomLabel3D::PreparedText(bool measuring) const {
     QString text = TextSource();
     // A measured label never collapses to nothing, even without text.
-    if (measuring && (text.isEmpty() || (m_showAccelChar && text == QLatin1String("&"))))
+    if (measuring && (text.isEmpty() || (showAccelChar_ && text == QLatin1String("&"))))
         text.append(QLatin1Char(' '));
     while (!text.isEmpty() && (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n'))))
         text.chop(1);
@@ -187,23 +187,23 @@ QString TCustomLabel3D::PreparedText(bool measuring) const {
 
 QRect TCustomLabel3D::Measure(const QRect& rect, int flags) const {
     // Measured as it is drawn: with accelerators off the ampersand takes its place.
-    if (m_showAccelChar) flags |= Qt::TextShowMnemonic;
-    return MeasureText(WithQuality(m_drawingFont, m_textAntialiased), rect, flags, PreparedText(true));
+    if (showAccelChar_) flags |= Qt::TextShowMnemonic;
+    return MeasureText(WithQuality(drawingFont_, textAntialiased_), rect, flags, PreparedText(true));
 }
 
 QRect TCustomLabel3D::RenderText(QPainter& canvas, const QRect& rect, int flags) {
     if (flags & CalcRect) return Measure(rect, flags & ~CalcRect);
-    const QFont drawFont = WithQuality(m_drawingFont, m_textAntialiased);
+    const QFont drawFont = WithQuality(drawingFont_, textAntialiased_);
     const QString text = PreparedText(false);
 
-    if (m_showAccelChar) flags |= Qt::TextShowMnemonic;
+    if (showAccelChar_) flags |= Qt::TextShowMnemonic;
     TTextEffect effect;
-    effect.Style = static_cast<TEffectStyle>(m_textStyle);
+    effect.Style = static_cast<TEffectStyle>(textStyle_);
     effect.TextColor = palette().color(QPalette::WindowText);
-    effect.ShadowColor = m_textShadowColor;
-    effect.ShadowFill = m_textShadowFill;
-    effect.ShadowWidth = m_textShadowWidth;
-    effect.Outline = m_outlineStyle;
+    effect.ShadowColor = textShadowColor_;
+    effect.ShadowFill = textShadowFill_;
+    effect.ShadowWidth = textShadowWidth_;
+    effect.Outline = outlineStyle_;
     effect.Disabled = !isEnabled();
     effect.DisabledLight = SystemColor(TSystemColor::BtnHighlight, palette());
     effect.DisabledDark = SystemColor(TSystemColor::BtnShadow, palette());
@@ -217,11 +217,11 @@ QRect TCustomLabel3D::RenderText(QPainter& canvas, const QRect& rect, int flags)
 
 void TCustomLabel3D::DrawFrame(QPainter& canvas) {
     const QRect r = rect();
-    switch (m_borderStyle) {
+    switch (borderStyle_) {
     case sbsNone:
         break;
     case sbsSingle:
-        OutlineFrame(canvas, r, m_borderColor, m_borderWidth);
+        OutlineFrame(canvas, r, borderColor_, borderWidth_);
         break;
     case sbsFlat:
         OutlineFrame(canvas, r, SystemColor(TSystemColor::BtnShadow, palette()));
@@ -251,81 +251,79 @@ void TCustomLabel3D::paintEvent(QPaintEvent*) {
 
 void TCustomLabel3D::PaintTo(QPainter& canvas) {
     const int w = width(), h = height();
-    if (!m_transparent) canvas.fillRect(rect(), m_color);
+    if (!transparent_) canvas.fillRect(rect(), color_);
     canvas.setBrush(Qt::NoBrush);
     DrawFrame(canvas);
 
-    const bool framed = m_borderStyle == sbsFrame || m_borderStyle == sbsInFrame;
+    const bool framed = borderStyle_ == sbsFrame || borderStyle_ == sbsInFrame;
     const int flags = TextFlags();
-    if (m_textScale) {
-        QRect area(
-            QPoint(m_borderWidth + m_textOffsetHorz, m_borderWidth + m_textOffsetVert),
-            QPoint(w - m_textOffsetHorz - m_borderWidth - 1, h - m_textOffsetVert - m_borderWidth - 1));
+    if (textScale_) {
+        QRect area(QPoint(borderWidth_ + textOffsetHorz_, borderWidth_ + textOffsetVert_),
+                   QPoint(w - textOffsetHorz_ - borderWidth_ - 1, h - textOffsetVert_ - borderWidth_ - 1));
         if (framed) area.adjust(1, 1, -1, -1);
         const int areaRight = area.left() + area.width(), areaBottom = area.top() + area.height();
         int size = 1;
-        m_drawingFont.setPointSize(size);
+        drawingFont_.setPointSize(size);
         QRect measured = RenderText(canvas, area, flags | CalcRect);
         while (measured.left() + measured.width() < areaRight &&
                measured.top() + measured.height() < areaBottom && size < MaxScaledPointSize) {
-            m_drawingFont.setPointSize(++size);
+            drawingFont_.setPointSize(++size);
             measured = RenderText(canvas, area, flags | CalcRect);
         }
     }
 
     const QRect measured = RenderText(canvas, rect(), flags | CalcRect);
     const int textW = measured.width(), textH = measured.height();
-    const int b = (m_borderWidth < 2 && framed) ? 2 : m_borderWidth;
-    const int extra = m_textStyle == taNone ? 0 : m_textStyle == taShadow ? m_textShadowWidth : 2;
-    int top = b + m_textOffsetVert;
-    if (m_layout == tlCenter)
+    const int b = (borderWidth_ < 2 && framed) ? 2 : borderWidth_;
+    const int extra = textStyle_ == taNone ? 0 : textStyle_ == taShadow ? textShadowWidth_ : 2;
+    int top = b + textOffsetVert_;
+    if (layout_ == tlCenter)
         top = h / 2 - textH / 2;
-    else if (m_layout == tlBottom)
-        top = h - textH - b - m_textOffsetVert - extra;
-    int left = b + m_textOffsetHorz;
-    if (m_alignment == taCenter)
+    else if (layout_ == tlBottom)
+        top = h - textH - b - textOffsetVert_ - extra;
+    int left = b + textOffsetHorz_;
+    if (alignment_ == taCenter)
         left = w / 2 - textW / 2;
-    else if (m_alignment == taRightJustify)
-        left = w - b - textW - m_textOffsetHorz - extra;
+    else if (alignment_ == taRightJustify)
+        left = w - b - textW - textOffsetHorz_ - extra;
 
     canvas.save();
-    canvas.setClipRect(QRect(QPoint(b + m_textOffsetHorz, b + m_textOffsetVert),
-                             QPoint(w - b - m_textOffsetHorz - 1, h - b - m_textOffsetVert - 1)),
+    canvas.setClipRect(QRect(QPoint(b + textOffsetHorz_, b + textOffsetVert_),
+                             QPoint(w - b - textOffsetHorz_ - 1, h - b - textOffsetVert_ - 1)),
                        Qt::IntersectClip);
     RenderText(canvas, QRect(left, top, textW, textH), flags);
     canvas.restore();
 }
 
 void TCustomLabel3D::AdjustBounds() {
-    if (m_autoSize) {
+    if (autoSize_) {
         // With word wrapping the text breaks within the label's current width.
         const QRect measured = Measure(QRect(0, 0, width(), 0), TextFlags());
         int grow = 2;
-        if (m_borderStyle != sbsNone) grow += 4;
-        if (m_borderStyle == sbsFrame || m_borderStyle == sbsInFrame) grow += 1;
-        if (m_textStyle == taShadow) grow += m_textShadowWidth;
-        if (m_textStyle == taOuter || m_textStyle == taInner) grow += 2;
-        resize(measured.width() + grow + 2 * m_textOffsetHorz,
-               measured.height() + grow + 2 * m_textOffsetVert);
+        if (borderStyle_ != sbsNone) grow += 4;
+        if (borderStyle_ == sbsFrame || borderStyle_ == sbsInFrame) grow += 1;
+        if (textStyle_ == taShadow) grow += textShadowWidth_;
+        if (textStyle_ == taOuter || textStyle_ == taInner) grow += 2;
+        resize(measured.width() + grow + 2 * textOffsetHorz_, measured.height() + grow + 2 * textOffsetVert_);
     }
     Q_EMIT OnPaint();
 }
 
 void TCustomLabel3D::UpdateShortcut() {
-    if (m_shortcutId != 0) {
-        releaseShortcut(m_shortcutId);
-        m_shortcutId = 0;
+    if (shortcutId_ != 0) {
+        releaseShortcut(shortcutId_);
+        shortcutId_ = 0;
     }
-    if (!m_showAccelChar || !m_focusControl) return;
-    const QKeySequence sequence = QKeySequence::mnemonic(m_caption);
-    if (!sequence.isEmpty()) m_shortcutId = grabShortcut(sequence);
+    if (!showAccelChar_ || !focusControl_) return;
+    const QKeySequence sequence = QKeySequence::mnemonic(caption_);
+    if (!sequence.isEmpty()) shortcutId_ = grabShortcut(sequence);
 }
 
 bool TCustomLabel3D::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut &&
-        static_cast<QShortcutEvent*>(event)->shortcutId() == m_shortcutId && m_shortcutId != 0) {
-        QWidget* target = m_focusControl;
-        if (target && isEnabled() && m_showAccelChar && target->isEnabled() && target->isVisible() &&
+        static_cast<QShortcutEvent*>(event)->shortcutId() == shortcutId_ && shortcutId_ != 0) {
+        QWidget* target = focusControl_;
+        if (target && isEnabled() && showAccelChar_ && target->isEnabled() && target->isVisible() &&
             target->focusPolicy() != Qt::NoFocus) {
             target->setFocus(Qt::ShortcutFocusReason);
             return true;
@@ -338,7 +336,7 @@ bool TCustomLabel3D::event(QEvent* event) {
 void TCustomLabel3D::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        m_drawingFont = NameSizeAndStyle(font());
+        drawingFont_ = NameSizeAndStyle(font());
         AdjustBounds();
         update();
     } else if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange) {
@@ -347,14 +345,14 @@ void TCustomLabel3D::changeEvent(QEvent* event) {
 }
 
 void TCustomLabel3D::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_pressedLeft = true;
+    if (event->button() == Qt::LeftButton) pressedLeft_ = true;
     QWidget::mousePressEvent(event);
 }
 
 void TCustomLabel3D::mouseReleaseEvent(QMouseEvent* event) {
     const bool click =
-        event->button() == Qt::LeftButton && m_pressedLeft && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) m_pressedLeft = false;
+        event->button() == Qt::LeftButton && pressedLeft_ && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) pressedLeft_ = false;
     QWidget::mouseReleaseEvent(event);
     if (click) Q_EMIT OnClick();
 }

@@ -68,28 +68,28 @@ public:
     explicit TCustomLabel3D(QWidget* parent = nullptr);
     ~TCustomLabel3D() override;
 
-    TAlignment Alignment() const { return m_alignment; }
-    bool AutoSize() const { return m_autoSize; }
-    QColor BorderColor() const { return m_borderColor; }
-    TLabelBorderStyle BorderStyle() const { return m_borderStyle; }
-    int BorderWidth() const { return m_borderWidth; }
-    QString Caption() const { return m_caption; }
-    QColor Color() const { return m_color; }
-    QWidget* FocusControl() const { return m_focusControl; }
-    TTextLayout Layout() const { return m_layout; }
-    bool ShowAccelChar() const { return m_showAccelChar; }
-    QStringList Text() const { return m_text; }
-    bool TextAntialiased() const { return m_textAntialiased; }
-    int TextOffsetHorz() const { return m_textOffsetHorz; }
-    int TextOffsetVert() const { return m_textOffsetVert; }
-    TOutlineStyle* TextOutlineStyle() const { return m_outlineStyle; }
-    bool TextScale() const { return m_textScale; }
-    QColor TextShadowColor() const { return m_textShadowColor; }
-    bool TextShadowFill() const { return m_textShadowFill; }
-    int TextShadowWidth() const { return m_textShadowWidth; }
-    TTextStyle TextStyle() const { return m_textStyle; }
-    bool Transparent() const { return m_transparent; }
-    bool WordWrap() const { return m_wordWrap; }
+    TAlignment Alignment() const { return alignment_; }
+    bool AutoSize() const { return autoSize_; }
+    QColor BorderColor() const { return borderColor_; }
+    TLabelBorderStyle BorderStyle() const { return borderStyle_; }
+    int BorderWidth() const { return borderWidth_; }
+    QString Caption() const { return caption_; }
+    QColor Color() const { return color_; }
+    QWidget* FocusControl() const { return focusControl_; }
+    TTextLayout Layout() const { return layout_; }
+    bool ShowAccelChar() const { return showAccelChar_; }
+    QStringList Text() const { return text_; }
+    bool TextAntialiased() const { return textAntialiased_; }
+    int TextOffsetHorz() const { return textOffsetHorz_; }
+    int TextOffsetVert() const { return textOffsetVert_; }
+    TOutlineStyle* TextOutlineStyle() const { return outlineStyle_; }
+    bool TextScale() const { return textScale_; }
+    QColor TextShadowColor() const { return textShadowColor_; }
+    bool TextShadowFill() const { return textShadowFill_; }
+    int TextShadowWidth() const { return textShadowWidth_; }
+    TTextStyle TextStyle() const { return textStyle_; }
+    bool Transparent() const { return transparent_; }
+    bool WordWrap() const { return wordWrap_; }
 
     void SetAlignment(TAlignment value);
     void SetAutoSize(bool value);
@@ -118,11 +118,11 @@ public:
     void SetTransparent(bool value);
     void SetWordWrap(bool value);
     // Copies the values of another outline style.
-    void SetTextOutlineStyle(const TOutlineStyle& value) { m_outlineStyle->Assign(value); }
+    void SetTextOutlineStyle(const TOutlineStyle& value) { outlineStyle_->Assign(value); }
 
     // The font the text is drawn with: Font's name, size and style, its size changed by
     // TextScale at each paint.
-    QFont DrawingFont() const { return m_drawingFont; }
+    QFont DrawingFont() const { return drawingFont_; }
 
     // Draws the label's text into rect with its effects; with CalcRect in flags it only
     // measures and returns the text's extent (left and top as given).
@@ -161,32 +161,32 @@ private:
     template <typename T> void StoreAndAdjust(T& field, T value);
     template <typename T> void StoreAndUpdate(T& field, T value);
 
-    TAlignment m_alignment = taLeftJustify;
-    bool m_autoSize = false;
-    QColor m_borderColor{Qt::black};
-    TLabelBorderStyle m_borderStyle = sbsNone;
-    int m_borderWidth = 1;
-    QString m_caption;
-    QColor m_color;
-    QPointer<QWidget> m_focusControl;
-    TTextLayout m_layout = tlTop;
-    bool m_showAccelChar = true;
-    QStringList m_text;
-    bool m_textAntialiased = false;
-    int m_textOffsetHorz = 0;
-    int m_textOffsetVert = 0;
-    TOutlineStyle* m_outlineStyle;
-    bool m_textScale = false;
-    QColor m_textShadowColor{128, 128, 128};
-    bool m_textShadowFill = true;
-    int m_textShadowWidth = 1;
-    TTextStyle m_textStyle = taNone;
-    bool m_transparent = false;
-    bool m_wordWrap = false;
+    TAlignment alignment_ = taLeftJustify;
+    bool autoSize_ = false;
+    QColor borderColor_{Qt::black};
+    TLabelBorderStyle borderStyle_ = sbsNone;
+    int borderWidth_ = 1;
+    QString caption_;
+    QColor color_;
+    QPointer<QWidget> focusControl_;
+    TTextLayout layout_ = tlTop;
+    bool showAccelChar_ = true;
+    QStringList text_;
+    bool textAntialiased_ = false;
+    int textOffsetHorz_ = 0;
+    int textOffsetVert_ = 0;
+    TOutlineStyle* outlineStyle_;
+    bool textScale_ = false;
+    QColor textShadowColor_{128, 128, 128};
+    bool textShadowFill_ = true;
+    int textShadowWidth_ = 1;
+    TTextStyle textStyle_ = taNone;
+    bool transparent_ = false;
+    bool wordWrap_ = false;
 
-    QFont m_drawingFont;
-    int m_shortcutId = 0;
-    bool m_pressedLeft = false;
+    QFont drawingFont_;
+    int shortcutId_ = 0;
+    bool pressedLeft_ = false;
 };
 
 } // namespace sudoku

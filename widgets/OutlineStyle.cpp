@@ -5,60 +5,60 @@
 namespace sudoku {
 
 TOutlineStyle::TOutlineStyle(bool ignoreUnchanged, QObject* parent)
-    : QObject(parent), m_ignoreUnchanged(ignoreUnchanged) {}
+    : QObject(parent), ignoreUnchanged_(ignoreUnchanged) {}
 
 template <typename T> void TOutlineStyle::Store(T& field, const T& value, bool immediately) {
-    if (m_ignoreUnchanged && field == value) return;
+    if (ignoreUnchanged_ && field == value) return;
     field = value;
     Q_EMIT Changed(immediately);
 }
 
 void TOutlineStyle::SetLineColor(const QColor& value) {
-    Store(m_lineColor, value);
+    Store(lineColor_, value);
 }
 void TOutlineStyle::SetLineMode(TPenMode value) {
-    Store(m_lineMode, value);
+    Store(lineMode_, value);
 }
 void TOutlineStyle::SetLineStyle(TPenStyle value) {
-    Store(m_lineStyle, value);
+    Store(lineStyle_, value);
 }
 void TOutlineStyle::SetLineWidth(int value) {
-    Store(m_lineWidth, std::clamp(value, 1, 255));
+    Store(lineWidth_, std::clamp(value, 1, 255));
 }
 void TOutlineStyle::SetFill(bool value) {
-    Store(m_fill, value);
+    Store(fill_, value);
 }
 void TOutlineStyle::SetFillColor(const QColor& value) {
-    Store(m_fillColor, value, true);
+    Store(fillColor_, value, true);
 }
 void TOutlineStyle::SetFillLineColor(const QColor& value) {
-    Store(m_fillLineColor, value);
+    Store(fillLineColor_, value);
 }
 void TOutlineStyle::SetFillMode(TFillMode value) {
-    Store(m_fillMode, value);
+    Store(fillMode_, value);
 }
 void TOutlineStyle::SetFillStyle(TBrushStyle value) {
-    Store(m_fillStyle, value);
+    Store(fillStyle_, value);
 }
 
 void TOutlineStyle::SetFillBitmap(const QPixmap& value) {
     // Pixmaps share their data, so the copy is cheap and later changes of the caller's
     // pixmap do not reach this one.
-    m_fillBitmap = value;
+    fillBitmap_ = value;
     Q_EMIT Changed(false);
 }
 
 void TOutlineStyle::Assign(const TOutlineStyle& other) {
-    m_lineColor = other.m_lineColor;
-    m_lineMode = other.m_lineMode;
-    m_lineStyle = other.m_lineStyle;
-    m_lineWidth = other.m_lineWidth;
-    m_fill = other.m_fill;
-    m_fillBitmap = other.m_fillBitmap;
-    m_fillColor = other.m_fillColor;
-    m_fillLineColor = other.m_fillLineColor;
-    m_fillMode = other.m_fillMode;
-    m_fillStyle = other.m_fillStyle;
+    lineColor_ = other.lineColor_;
+    lineMode_ = other.lineMode_;
+    lineStyle_ = other.lineStyle_;
+    lineWidth_ = other.lineWidth_;
+    fill_ = other.fill_;
+    fillBitmap_ = other.fillBitmap_;
+    fillColor_ = other.fillColor_;
+    fillLineColor_ = other.fillLineColor_;
+    fillMode_ = other.fillMode_;
+    fillStyle_ = other.fillStyle_;
     Q_EMIT Changed(false);
 }
 

@@ -64,16 +64,16 @@ public:
     // setter reports a change.
     explicit TOutlineStyle(bool ignoreUnchanged, QObject* parent = nullptr);
 
-    QColor LineColor() const { return m_lineColor; }
-    TPenMode LineMode() const { return m_lineMode; }
-    TPenStyle LineStyle() const { return m_lineStyle; }
-    int LineWidth() const { return m_lineWidth; }
-    bool Fill() const { return m_fill; }
-    QPixmap FillBitmap() const { return m_fillBitmap; }
-    QColor FillColor() const { return m_fillColor; }
-    QColor FillLineColor() const { return m_fillLineColor; }
-    TFillMode FillMode() const { return m_fillMode; }
-    TBrushStyle FillStyle() const { return m_fillStyle; }
+    QColor LineColor() const { return lineColor_; }
+    TPenMode LineMode() const { return lineMode_; }
+    TPenStyle LineStyle() const { return lineStyle_; }
+    int LineWidth() const { return lineWidth_; }
+    bool Fill() const { return fill_; }
+    QPixmap FillBitmap() const { return fillBitmap_; }
+    QColor FillColor() const { return fillColor_; }
+    QColor FillLineColor() const { return fillLineColor_; }
+    TFillMode FillMode() const { return fillMode_; }
+    TBrushStyle FillStyle() const { return fillStyle_; }
 
     void SetLineColor(const QColor& value);
     void SetLineMode(TPenMode value);
@@ -102,17 +102,17 @@ Q_SIGNALS:
 private:
     template <typename T> void Store(T& field, const T& value, bool immediately = false);
 
-    bool m_ignoreUnchanged;
-    QColor m_lineColor{Qt::black};
-    TPenMode m_lineMode = pmCopy;
-    TPenStyle m_lineStyle = psSolid;
-    int m_lineWidth = 1;
-    bool m_fill = false;
-    QPixmap m_fillBitmap;
-    QColor m_fillColor{Qt::white};
-    QColor m_fillLineColor{Qt::black};
-    TFillMode m_fillMode = fmOPAQUE;
-    TBrushStyle m_fillStyle = bsSolid;
+    bool ignoreUnchanged_;
+    QColor lineColor_{Qt::black};
+    TPenMode lineMode_ = pmCopy;
+    TPenStyle lineStyle_ = psSolid;
+    int lineWidth_ = 1;
+    bool fill_ = false;
+    QPixmap fillBitmap_;
+    QColor fillColor_{Qt::white};
+    QColor fillLineColor_{Qt::black};
+    TFillMode fillMode_ = fmOPAQUE;
+    TBrushStyle fillStyle_ = bsSolid;
 };
 
 } // namespace sudoku

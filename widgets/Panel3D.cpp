@@ -45,7 +45,7 @@ int HorizontalFlag(TPanel3D::TAlignment alignment) {
 } // namespace
 
 TPanel3D::TPanel3D(QWidget* parent)
-    : QWidget(parent), m_text([this] { update(); }), m_color(SystemColor(TSystemColor::BtnFace, palette())) {
+    : QWidget(parent), text_([this] { update(); }), color_(SystemColor(TSystemColor::BtnFace, palette())) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Mouse moves without a pressed button are reported too, as the number panel follows the
     // pointer.
@@ -66,177 +66,177 @@ template <typename T> void TPanel3D::StoreIfChanged(T& field, T value) {
 }
 
 void TPanel3D::SetAlignmentHorz(TAlignment value) {
-    StoreIfChanged(m_alignmentHorz, value);
+    StoreIfChanged(alignmentHorz_, value);
 }
 void TPanel3D::SetAlignmentVert(TAlignmentVert value) {
-    StoreIfChanged(m_alignmentVert, value);
+    StoreIfChanged(alignmentVert_, value);
 }
 void TPanel3D::SetPictureAlignmentHorz(TAlignment value) {
-    StoreIfChanged(m_pictureAlignmentHorz, value);
+    StoreIfChanged(pictureAlignmentHorz_, value);
 }
 void TPanel3D::SetPictureAlignmentVert(TAlignmentVert value) {
-    StoreIfChanged(m_pictureAlignmentVert, value);
+    StoreIfChanged(pictureAlignmentVert_, value);
 }
 void TPanel3D::SetPictureTransparent(bool value) {
-    if (m_pictureTransparent == value) return;
-    m_pictureTransparent = value;
+    if (pictureTransparent_ == value) return;
+    pictureTransparent_ = value;
     PictureChanged();
     update();
 }
 void TPanel3D::SetTextAbstand(int value) {
-    Store(m_textAbstand, std::clamp(value, 0, 255));
+    Store(textAbstand_, std::clamp(value, 0, 255));
 }
 void TPanel3D::SetTextAntialiased(bool value) {
-    StoreIfChanged(m_textAntialiased, value);
+    StoreIfChanged(textAntialiased_, value);
 }
 void TPanel3D::SetTextOutline(bool value) {
-    StoreIfChanged(m_textOutline, value);
+    StoreIfChanged(textOutline_, value);
 }
 void TPanel3D::SetTextOutlineColor(const QColor& value) {
-    Store(m_textOutlineColor, value);
+    Store(textOutlineColor_, value);
 }
 void TPanel3D::SetTextOutlineMode(TOutlineStyle::TPenMode value) {
-    Store(m_textOutlineMode, value);
+    Store(textOutlineMode_, value);
 }
 void TPanel3D::SetTextOutlineStyle(TOutlineStyle::TPenStyle value) {
-    Store(m_textOutlineStyle, value);
+    Store(textOutlineStyle_, value);
 }
 void TPanel3D::SetTextOutlineWidth(int value) {
-    Store(m_textOutlineWidth, std::clamp(value, 0, 255));
+    Store(textOutlineWidth_, std::clamp(value, 0, 255));
 }
 void TPanel3D::SetTextScale(bool value) {
-    StoreIfChanged(m_textScale, value);
+    StoreIfChanged(textScale_, value);
 }
 void TPanel3D::SetTextShadowColor(const QColor& value) {
-    Store(m_textShadowColor, value);
+    Store(textShadowColor_, value);
 }
 void TPanel3D::SetTextShadowWidth(int value) {
-    Store(m_textShadowWidth, std::clamp(value, 0, 255));
+    Store(textShadowWidth_, std::clamp(value, 0, 255));
 }
 void TPanel3D::SetTextStyle(TTextStyle value) {
-    Store(m_textStyle, value);
+    Store(textStyle_, value);
 }
 void TPanel3D::SetDoublebuffered(bool value) {
-    Store(m_doublebuffered, value);
+    Store(doublebuffered_, value);
 }
 void TPanel3D::SetPictureFullRepaint(bool value) {
-    m_pictureFullRepaint = value;
+    pictureFullRepaint_ = value;
     // Without a full repaint only the strips along the border are redrawn on a resize, so
     // what lies inside must survive it.
     setAttribute(Qt::WA_StaticContents, !value);
 }
 void TPanel3D::SetBevelInner(TBevelCut value) {
-    Store(m_bevelInner, value);
+    Store(bevelInner_, value);
 }
 void TPanel3D::SetBevelOuter(TBevelCut value) {
-    Store(m_bevelOuter, value);
+    Store(bevelOuter_, value);
 }
 void TPanel3D::SetBevelWidth(int value) {
-    Store(m_bevelWidth, std::max(value, 1));
+    Store(bevelWidth_, std::max(value, 1));
 }
 void TPanel3D::SetBorderWidth(int value) {
-    Store(m_borderWidth, std::max(value, 0));
+    Store(borderWidth_, std::max(value, 0));
 }
 void TPanel3D::SetColor(const QColor& value) {
-    Store(m_color, value);
+    Store(color_, value);
 }
 
 void TPanel3D::SetText(const QStringList& lines) {
-    m_text.Assign(lines);
+    text_.Assign(lines);
     update();
 }
 
 void TPanel3D::SetPicture(const QPixmap& value) {
-    m_picture = value;
+    picture_ = value;
     PictureChanged();
 }
 
 void TPanel3D::SetPictureAll(bool value) {
-    if (m_pictureAll == value) return;
-    m_pictureAll = value;
+    if (pictureAll_ == value) return;
+    pictureAll_ = value;
     ApplyAutoSize();
     update();
 }
 
 void TPanel3D::SetPictureAutoSize(bool value) {
-    if (m_pictureAutoSize == value) return;
-    m_pictureAutoSize = value;
+    if (pictureAutoSize_ == value) return;
+    pictureAutoSize_ = value;
     ApplyAutoSize();
     update();
 }
 
 void TPanel3D::SetPictureCenter(bool value) {
-    if (m_pictureCenter == value) return;
-    m_pictureCenter = value;
-    if (value) m_pictureDock = false;
+    if (pictureCenter_ == value) return;
+    pictureCenter_ = value;
+    if (value) pictureDock_ = false;
     update();
 }
 
 void TPanel3D::SetPictureDock(bool value) {
-    if (m_pictureDock == value) return;
-    m_pictureDock = value;
+    if (pictureDock_ == value) return;
+    pictureDock_ = value;
     if (value) {
-        m_pictureStretch = false;
-        m_pictureCenter = false;
+        pictureStretch_ = false;
+        pictureCenter_ = false;
     }
     update();
 }
 
 void TPanel3D::SetPictureStretch(bool value) {
-    if (m_pictureStretch == value) return;
-    m_pictureStretch = value;
-    if (value) m_pictureDock = false;
+    if (pictureStretch_ == value) return;
+    pictureStretch_ = value;
+    if (value) pictureDock_ = false;
     update();
 }
 
 int TPanel3D::TextInset() const {
-    return (m_bevelOuter != bvNone ? m_bevelWidth + 1 : 0) + (m_bevelInner != bvNone ? m_bevelWidth : 0) +
-           m_borderWidth;
+    return (bevelOuter_ != bvNone ? bevelWidth_ + 1 : 0) + (bevelInner_ != bvNone ? bevelWidth_ : 0) +
+           borderWidth_;
 }
 
 int TPanel3D::PictureInset() const {
-    return (m_bevelOuter != bvNone ? m_bevelWidth : 0) +
-           (m_pictureAll ? 0 : (m_bevelInner != bvNone ? m_bevelWidth : 0) + m_borderWidth);
+    return (bevelOuter_ != bvNone ? bevelWidth_ : 0) +
+           (pictureAll_ ? 0 : (bevelInner_ != bvNone ? bevelWidth_ : 0) + borderWidth_);
 }
 
 QRect TPanel3D::TextArea() const {
-    const int inset = TextInset() + m_textAbstand;
+    const int inset = TextInset() + textAbstand_;
     return QRect(QPoint(inset, inset), QPoint(width() - inset - 1, height() - inset - 1));
 }
 
 QRect TPanel3D::PictureRect() const {
     const int inset = PictureInset();
-    if (m_pictureStretch || m_pictureDock)
+    if (pictureStretch_ || pictureDock_)
         return QRect(QPoint(inset, inset), QPoint(width() - inset - 1, height() - inset - 1));
-    const int pw = m_picture.width(), ph = m_picture.height();
-    if (m_pictureCenter) return QRect((width() - pw) / 2, (height() - ph) / 2, pw, ph);
+    const int pw = picture_.width(), ph = picture_.height();
+    if (pictureCenter_) return QRect((width() - pw) / 2, (height() - ph) / 2, pw, ph);
     int left = inset;
-    if (m_pictureAlignmentHorz == taRightJustify)
+    if (pictureAlignmentHorz_ == taRightJustify)
         left = width() - inset - pw;
-    else if (m_pictureAlignmentHorz == taCenter)
+    else if (pictureAlignmentHorz_ == taCenter)
         left = (width() - pw) / 2;
     int top = inset;
-    if (m_pictureAlignmentVert == taBottomJustify)
+    if (pictureAlignmentVert_ == taBottomJustify)
         top = height() - inset - ph;
-    else if (m_pictureAlignmentVert == taMiddleJustify)
+    else if (pictureAlignmentVert_ == taMiddleJustify)
         top = (height() - ph) / 2;
     return QRect(left, top, pw, ph);
 }
 
 void TPanel3D::PictureChanged() {
-    const bool hasPicture = !m_picture.isNull();
-    m_opaque = hasPicture && !m_pictureTransparent &&
-               (m_pictureStretch || (m_picture.width() >= width() && m_picture.height() >= height()));
-    if (!m_drawing) update();
+    const bool hasPicture = !picture_.isNull();
+    opaque_ = hasPicture && !pictureTransparent_ &&
+              (pictureStretch_ || (picture_.width() >= width() && picture_.height() >= height()));
+    if (!drawing_) update();
     // Children that show the panel's picture through need to redraw as well.
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->update();
 }
 
 void TPanel3D::ApplyAutoSize() {
-    if (!m_pictureAutoSize || m_picture.isNull() || m_picture.width() <= 0 || m_picture.height() <= 0) return;
-    const int k = m_pictureAll ? m_bevelWidth : TextInset();
-    const QSize wanted(m_picture.width() + 2 * k, m_picture.height() + 2 * k);
+    if (!pictureAutoSize_ || picture_.isNull() || picture_.width() <= 0 || picture_.height() <= 0) return;
+    const int k = pictureAll_ ? bevelWidth_ : TextInset();
+    const QSize wanted(picture_.width() + 2 * k, picture_.height() + 2 * k);
     if (size() != wanted) resize(wanted);
 }
 
@@ -246,13 +246,13 @@ void TPanel3D::paintEvent(QPaintEvent*) {
 }
 
 void TPanel3D::PaintTo(QPainter& canvas) {
-    m_canvas = &canvas;
+    canvas_ = &canvas;
     DrawBase(canvas);
-    if (!m_picture.isNull()) DrawPicture(canvas);
-    if (m_pictureAll) DrawPictureAllBevel(canvas);
+    if (!picture_.isNull()) DrawPicture(canvas);
+    if (pictureAll_) DrawPictureAllBevel(canvas);
     Q_EMIT OnPaint(&canvas);
     DrawText(canvas);
-    m_canvas = nullptr;
+    canvas_ = nullptr;
 }
 
 void TPanel3D::DrawBase(QPainter& canvas) {
@@ -262,67 +262,67 @@ void TPanel3D::DrawBase(QPainter& canvas) {
     auto bevel = [&](TBevelCut cut) {
         // A space bevel is drawn like a raised one.
         const bool lowered = cut == bvLowered;
-        for (int i = 0; i < m_bevelWidth; ++i) {
+        for (int i = 0; i < bevelWidth_; ++i) {
             BevelFrame(canvas, r, lowered ? shadow : highlight, lowered ? highlight : shadow);
             r.adjust(1, 1, -1, -1);
         }
     };
-    if (m_bevelOuter != bvNone) bevel(m_bevelOuter);
-    OutlineFrame(canvas, r, m_color, m_borderWidth);
-    r.adjust(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
-    if (m_bevelInner != bvNone) bevel(m_bevelInner);
-    if (r.isValid()) canvas.fillRect(r, m_color);
+    if (bevelOuter_ != bvNone) bevel(bevelOuter_);
+    OutlineFrame(canvas, r, color_, borderWidth_);
+    r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
+    if (bevelInner_ != bvNone) bevel(bevelInner_);
+    if (r.isValid()) canvas.fillRect(r, color_);
     canvas.setBrush(Qt::NoBrush);
     canvas.setFont(font());
 }
 
 void TPanel3D::DrawPicture(QPainter& canvas) {
-    const bool wasDrawing = m_drawing;
-    m_drawing = true;
-    QPixmap picture = m_picture;
+    const bool wasDrawing = drawing_;
+    drawing_ = true;
+    QPixmap picture = picture_;
     // A picture without its own transparency leaves out the colour of its bottom-left pixel.
-    if (m_pictureTransparent && !picture.hasAlphaChannel()) {
+    if (pictureTransparent_ && !picture.hasAlphaChannel()) {
         const QImage image = picture.toImage();
         picture.setMask(QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1))));
     }
     const QRect target = PictureRect();
     canvas.save();
     canvas.setClipRect(target, Qt::IntersectClip);
-    if (!(m_pictureStretch && m_pictureDock)) canvas.drawPixmap(target.topLeft(), picture);
-    if (m_pictureStretch) {
+    if (!(pictureStretch_ && pictureDock_)) canvas.drawPixmap(target.topLeft(), picture);
+    if (pictureStretch_) {
         canvas.drawPixmap(target, picture);
-    } else if (m_pictureDock) {
+    } else if (pictureDock_) {
         const int right = target.left() + target.width(), bottom = target.top() + target.height();
         for (int y = target.top(); y < bottom; y += picture.height())
             for (int x = target.left(); x < right; x += picture.width())
                 canvas.drawPixmap(x, y, picture);
     }
     canvas.restore();
-    m_drawing = wasDrawing;
+    drawing_ = wasDrawing;
 }
 
 void TPanel3D::DrawPictureAllBevel(QPainter& canvas) {
-    const int inset = m_bevelWidth + m_borderWidth;
+    const int inset = bevelWidth_ + borderWidth_;
     QRect r = rect().adjusted(inset, inset, -inset, -inset);
     const QColor highlight = SystemColor(TSystemColor::BtnHighlight, palette());
     const QColor shadow = SystemColor(TSystemColor::BtnShadow, palette());
-    if (m_bevelInner != bvRaised && m_bevelInner != bvLowered) return;
-    const bool raised = m_bevelInner == bvRaised;
-    for (int i = 0; i < m_bevelWidth; ++i) {
+    if (bevelInner_ != bvRaised && bevelInner_ != bvLowered) return;
+    const bool raised = bevelInner_ == bvRaised;
+    for (int i = 0; i < bevelWidth_; ++i) {
         BevelFrame(canvas, r, raised ? highlight : shadow, raised ? shadow : highlight);
         r.adjust(1, 1, -1, -1);
     }
 }
 
 void TPanel3D::DrawText(QPainter& canvas) {
-    const int lineCount = m_text.Count();
+    const int lineCount = text_.Count();
     if (lineCount == 0) return;
     QFont textFont = font();
     const QRect area = TextArea();
     const int areaLeft = area.left(), areaTop = area.top();
     const int areaRight = areaLeft + area.width(), areaBottom = areaTop + area.height();
 
-    if (m_textScale) {
+    if (textScale_) {
         int height = (areaBottom - areaTop - 4) / lineCount;
         textFont = FontWithHeight(textFont, height);
         auto widthOf = [](const QFont& f, const QString& line) {
@@ -330,9 +330,8 @@ void TPanel3D::DrawText(QPainter& canvas) {
         };
         int longest = 0;
         for (int i = 1; i < lineCount; ++i)
-            if (widthOf(textFont, m_text.Strings(i)) > widthOf(textFont, m_text.Strings(longest)))
-                longest = i;
-        const QString longestLine = m_text.Strings(longest);
+            if (widthOf(textFont, text_.Strings(i)) > widthOf(textFont, text_.Strings(longest))) longest = i;
+        const QString longestLine = text_.Strings(longest);
         if (widthOf(textFont, longestLine) > areaRight - areaLeft) {
             for (;;) {
                 if (height >= -5 && height <= 5) break;
@@ -345,14 +344,14 @@ void TPanel3D::DrawText(QPainter& canvas) {
 
     const int lineHeight = QFontMetrics(textFont).height();
     int top = areaTop;
-    if (m_alignmentVert == taBottomJustify)
+    if (alignmentVert_ == taBottomJustify)
         top = areaBottom - lineCount * (lineHeight + 2);
-    else if (m_alignmentVert == taMiddleJustify)
+    else if (alignmentVert_ == taMiddleJustify)
         top = areaTop + ((areaBottom - areaTop) - lineCount * lineHeight) / 2;
 
     const QColor fontColor = palette().color(QPalette::WindowText);
-    const QFont drawFont = WithQuality(textFont, m_textAntialiased);
-    const int flags = HorizontalFlag(m_alignmentHorz) | Qt::AlignTop | Qt::TextExpandTabs |
+    const QFont drawFont = WithQuality(textFont, textAntialiased_);
+    const int flags = HorizontalFlag(alignmentHorz_) | Qt::AlignTop | Qt::TextExpandTabs |
                       Qt::TextShowMnemonic | Qt::TextSingleLine;
     QPainterPath path;
 
@@ -360,35 +359,35 @@ void TPanel3D::DrawText(QPainter& canvas) {
     canvas.setBackgroundMode(Qt::TransparentMode);
     canvas.setFont(drawFont);
     for (int i = 0; i < lineCount; ++i) {
-        const QString line = m_text.Strings(i);
+        const QString line = text_.Strings(i);
         const QRect lineRect(QPoint(areaLeft, top), QPoint(areaRight - 1, areaBottom - 1));
         auto output = [&](int dx, int dy, const QColor& color) {
             if (lineRect.width() <= 0 || lineRect.height() <= 0) return;
             const QRect moved = lineRect.translated(dx, dy);
-            if (m_textOutline) {
+            if (textOutline_) {
                 AddTextToPath(path, moved, flags, line, drawFont);
             } else {
                 canvas.setPen(color);
                 canvas.drawText(moved, flags, line);
             }
         };
-        if (m_textStyle == taOuter) {
+        if (textStyle_ == taOuter) {
             output(-1, -1, Qt::white);
             output(1, 1, Qt::black);
-        } else if (m_textStyle == taInner) {
+        } else if (textStyle_ == taInner) {
             output(-1, -1, Qt::black);
             output(1, 1, Qt::white);
-        } else if (m_textStyle == taShadow) {
-            output(m_textShadowWidth, m_textShadowWidth, m_textShadowColor);
+        } else if (textStyle_ == taShadow) {
+            output(textShadowWidth_, textShadowWidth_, textShadowColor_);
         }
         output(0, 0, fontColor);
         top += lineHeight;
     }
-    if (m_textOutline) {
-        QPen pen(m_textOutlineColor, m_textOutlineWidth, TOutlineStyle::QtPenStyle(m_textOutlineStyle));
+    if (textOutline_) {
+        QPen pen(textOutlineColor_, textOutlineWidth_, TOutlineStyle::QtPenStyle(textOutlineStyle_));
         canvas.setPen(pen);
         canvas.setBrush(Qt::NoBrush);
-        canvas.setCompositionMode(TOutlineStyle::CompositionMode(m_textOutlineMode));
+        canvas.setCompositionMode(TOutlineStyle::CompositionMode(textOutlineMode_));
         canvas.drawPath(path);
     }
     canvas.restore();
@@ -396,11 +395,11 @@ void TPanel3D::DrawText(QPainter& canvas) {
 
 void TPanel3D::resizeEvent(QResizeEvent* event) {
     ApplyAutoSize();
-    if (m_pictureFullRepaint) {
+    if (pictureFullRepaint_) {
         update();
     } else {
-        const int b = m_borderWidth + (m_bevelInner != bvNone ? m_bevelWidth : 0) +
-                      (m_bevelOuter != bvNone ? m_bevelWidth : 0);
+        const int b = borderWidth_ + (bevelInner_ != bvNone ? bevelWidth_ : 0) +
+                      (bevelOuter_ != bvNone ? bevelWidth_ : 0);
         const QSize old = event->oldSize();
         if (b > 0 && old.isValid()) {
             if (old.width() != width())
@@ -414,7 +413,7 @@ void TPanel3D::resizeEvent(QResizeEvent* event) {
 }
 
 void TPanel3D::moveEvent(QMoveEvent* event) {
-    if (m_pictureFullRepaint) update();
+    if (pictureFullRepaint_) update();
     QWidget::moveEvent(event);
 }
 
@@ -424,7 +423,7 @@ void TPanel3D::leaveEvent(QEvent* event) {
 }
 
 void TPanel3D::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_pressedLeft = true;
+    if (event->button() == Qt::LeftButton) pressedLeft_ = true;
     Q_EMIT OnMouseDown(event);
 }
 
@@ -434,8 +433,8 @@ void TPanel3D::mouseMoveEvent(QMouseEvent* event) {
 
 void TPanel3D::mouseReleaseEvent(QMouseEvent* event) {
     const bool click =
-        event->button() == Qt::LeftButton && m_pressedLeft && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) m_pressedLeft = false;
+        event->button() == Qt::LeftButton && pressedLeft_ && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) pressedLeft_ = false;
     Q_EMIT OnMouseUp(event);
     if (click) Q_EMIT OnClick();
 }

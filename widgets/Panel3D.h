@@ -63,37 +63,37 @@ public:
     explicit TPanel3D(QWidget* parent = nullptr);
     ~TPanel3D() override;
 
-    TAlignment AlignmentHorz() const { return m_alignmentHorz; }
-    TAlignmentVert AlignmentVert() const { return m_alignmentVert; }
-    QPixmap Picture() const { return m_picture; }
-    TAlignment PictureAlignmentHorz() const { return m_pictureAlignmentHorz; }
-    TAlignmentVert PictureAlignmentVert() const { return m_pictureAlignmentVert; }
-    bool PictureAll() const { return m_pictureAll; }
-    bool PictureAutoSize() const { return m_pictureAutoSize; }
-    bool PictureCenter() const { return m_pictureCenter; }
-    bool PictureDock() const { return m_pictureDock; }
-    bool PictureFullRepaint() const { return m_pictureFullRepaint; }
-    bool PictureStretch() const { return m_pictureStretch; }
-    bool PictureTransparent() const { return m_pictureTransparent; }
-    TTextStrings& Text() { return m_text; }
-    QStringList TextLines() const { return m_text.Lines(); }
-    int TextAbstand() const { return m_textAbstand; }
-    bool TextAntialiased() const { return m_textAntialiased; }
-    bool TextOutline() const { return m_textOutline; }
-    QColor TextOutlineColor() const { return m_textOutlineColor; }
-    TOutlineStyle::TPenMode TextOutlineMode() const { return m_textOutlineMode; }
-    TOutlineStyle::TPenStyle TextOutlineStyle() const { return m_textOutlineStyle; }
-    int TextOutlineWidth() const { return m_textOutlineWidth; }
-    bool TextScale() const { return m_textScale; }
-    QColor TextShadowColor() const { return m_textShadowColor; }
-    int TextShadowWidth() const { return m_textShadowWidth; }
-    TTextStyle TextStyle() const { return m_textStyle; }
-    bool Doublebuffered() const { return m_doublebuffered; }
-    TBevelCut BevelInner() const { return m_bevelInner; }
-    TBevelCut BevelOuter() const { return m_bevelOuter; }
-    int BevelWidth() const { return m_bevelWidth; }
-    int BorderWidth() const { return m_borderWidth; }
-    QColor Color() const { return m_color; }
+    TAlignment AlignmentHorz() const { return alignmentHorz_; }
+    TAlignmentVert AlignmentVert() const { return alignmentVert_; }
+    QPixmap Picture() const { return picture_; }
+    TAlignment PictureAlignmentHorz() const { return pictureAlignmentHorz_; }
+    TAlignmentVert PictureAlignmentVert() const { return pictureAlignmentVert_; }
+    bool PictureAll() const { return pictureAll_; }
+    bool PictureAutoSize() const { return pictureAutoSize_; }
+    bool PictureCenter() const { return pictureCenter_; }
+    bool PictureDock() const { return pictureDock_; }
+    bool PictureFullRepaint() const { return pictureFullRepaint_; }
+    bool PictureStretch() const { return pictureStretch_; }
+    bool PictureTransparent() const { return pictureTransparent_; }
+    TTextStrings& Text() { return text_; }
+    QStringList TextLines() const { return text_.Lines(); }
+    int TextAbstand() const { return textAbstand_; }
+    bool TextAntialiased() const { return textAntialiased_; }
+    bool TextOutline() const { return textOutline_; }
+    QColor TextOutlineColor() const { return textOutlineColor_; }
+    TOutlineStyle::TPenMode TextOutlineMode() const { return textOutlineMode_; }
+    TOutlineStyle::TPenStyle TextOutlineStyle() const { return textOutlineStyle_; }
+    int TextOutlineWidth() const { return textOutlineWidth_; }
+    bool TextScale() const { return textScale_; }
+    QColor TextShadowColor() const { return textShadowColor_; }
+    int TextShadowWidth() const { return textShadowWidth_; }
+    TTextStyle TextStyle() const { return textStyle_; }
+    bool Doublebuffered() const { return doublebuffered_; }
+    TBevelCut BevelInner() const { return bevelInner_; }
+    TBevelCut BevelOuter() const { return bevelOuter_; }
+    int BevelWidth() const { return bevelWidth_; }
+    int BorderWidth() const { return borderWidth_; }
+    QColor Color() const { return color_; }
 
     void SetAlignmentHorz(TAlignment value);
     void SetAlignmentVert(TAlignmentVert value);
@@ -139,10 +139,10 @@ public:
     QRect TextArea() const;
     QRect PictureRect() const;
     // Whether a picture covers the whole panel, so nothing behind it needs painting.
-    bool IsOpaque() const { return m_opaque; }
+    bool IsOpaque() const { return opaque_; }
 
     // The painter of the paint pass in progress (for OnPaint handlers), else null.
-    QPainter* Canvas() const { return m_canvas; }
+    QPainter* Canvas() const { return canvas_; }
 
     // Runs one whole paint pass (background, picture, OnPaint, text) into canvas.
     void PaintTo(QPainter& canvas);
@@ -184,42 +184,42 @@ private:
     template <typename T> void Store(T& field, T value);
     template <typename T> void StoreIfChanged(T& field, T value);
 
-    TAlignment m_alignmentHorz = taCenter;
-    TAlignmentVert m_alignmentVert = taMiddleJustify;
-    QPixmap m_picture;
-    TAlignment m_pictureAlignmentHorz = taLeftJustify;
-    TAlignmentVert m_pictureAlignmentVert = taTopJustify;
-    bool m_pictureAll = false;
-    bool m_pictureAutoSize = false;
-    bool m_pictureCenter = false;
-    bool m_pictureDock = false;
-    bool m_pictureFullRepaint = true;
-    bool m_pictureStretch = false;
-    bool m_pictureTransparent = false;
-    TTextStrings m_text;
-    int m_textAbstand = 0;
-    bool m_textAntialiased = true;
-    bool m_textOutline = false;
-    QColor m_textOutlineColor{Qt::white};
-    TOutlineStyle::TPenMode m_textOutlineMode = TOutlineStyle::pmCopy;
-    TOutlineStyle::TPenStyle m_textOutlineStyle = TOutlineStyle::psSolid;
-    int m_textOutlineWidth = 0;
-    bool m_textScale = false;
-    QColor m_textShadowColor{128, 128, 128};
-    int m_textShadowWidth = 1;
-    TTextStyle m_textStyle = taShadow;
-    bool m_doublebuffered = false;
-    TBevelCut m_bevelInner = bvNone;
-    TBevelCut m_bevelOuter = bvRaised;
-    int m_bevelWidth = 1;
-    int m_borderWidth = 0;
-    QColor m_color;
+    TAlignment alignmentHorz_ = taCenter;
+    TAlignmentVert alignmentVert_ = taMiddleJustify;
+    QPixmap picture_;
+    TAlignment pictureAlignmentHorz_ = taLeftJustify;
+    TAlignmentVert pictureAlignmentVert_ = taTopJustify;
+    bool pictureAll_ = false;
+    bool pictureAutoSize_ = false;
+    bool pictureCenter_ = false;
+    bool pictureDock_ = false;
+    bool pictureFullRepaint_ = true;
+    bool pictureStretch_ = false;
+    bool pictureTransparent_ = false;
+    TTextStrings text_;
+    int textAbstand_ = 0;
+    bool textAntialiased_ = true;
+    bool textOutline_ = false;
+    QColor textOutlineColor_{Qt::white};
+    TOutlineStyle::TPenMode textOutlineMode_ = TOutlineStyle::pmCopy;
+    TOutlineStyle::TPenStyle textOutlineStyle_ = TOutlineStyle::psSolid;
+    int textOutlineWidth_ = 0;
+    bool textScale_ = false;
+    QColor textShadowColor_{128, 128, 128};
+    int textShadowWidth_ = 1;
+    TTextStyle textStyle_ = taShadow;
+    bool doublebuffered_ = false;
+    TBevelCut bevelInner_ = bvNone;
+    TBevelCut bevelOuter_ = bvRaised;
+    int bevelWidth_ = 1;
+    int borderWidth_ = 0;
+    QColor color_;
 
-    bool m_opaque = false;
+    bool opaque_ = false;
     // Set while the picture is drawn, so its own change does not schedule another repaint.
-    bool m_drawing = false;
-    bool m_pressedLeft = false;
-    QPainter* m_canvas = nullptr;
+    bool drawing_ = false;
+    bool pressedLeft_ = false;
+    QPainter* canvas_ = nullptr;
 };
 
 } // namespace sudoku

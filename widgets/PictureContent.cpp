@@ -3,22 +3,22 @@
 namespace sudoku {
 
 void TPictureContent::SetLeft(int value) {
-    m_left = value;
+    left_ = value;
     Q_EMIT Changed(false);
 }
 
 void TPictureContent::SetTop(int value) {
-    m_top = value;
+    top_ = value;
     Q_EMIT Changed(false);
 }
 
 void TPictureContent::SetRight(int value) {
-    m_right = value;
+    right_ = value;
     Q_EMIT Changed(false);
 }
 
 void TPictureContent::SetBottom(int value) {
-    m_bottom = value;
+    bottom_ = value;
     Q_EMIT Changed(false);
 }
 

@@ -16,10 +16,10 @@ class TPictureContent : public QObject {
 public:
     explicit TPictureContent(QObject* parent = nullptr) : QObject(parent) {}
 
-    int Left() const { return m_left; }
-    int Top() const { return m_top; }
-    int Right() const { return m_right; }
-    int Bottom() const { return m_bottom; }
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Right() const { return right_; }
+    int Bottom() const { return bottom_; }
 
     // Each setter reports a change, even when the value stays the same.
     void SetLeft(int value);
@@ -31,10 +31,10 @@ Q_SIGNALS:
     void Changed(bool immediately);
 
 private:
-    int m_left = 0;
-    int m_top = 0;
-    int m_right = 0;
-    int m_bottom = 0;
+    int left_ = 0;
+    int top_ = 0;
+    int right_ = 0;
+    int bottom_ = 0;
 };
 
 } // namespace sudoku

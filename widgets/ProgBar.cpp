@@ -31,7 +31,7 @@ void Pitch(int thickness, long long& scaled, int& pitch) {
 
 } // namespace
 
-TProgBar::TProgBar(QWidget* parent) : QWidget(parent), m_barColor(SystemColor(TSystemColor::ActiveCaption)) {
+TProgBar::TProgBar(QWidget* parent) : QWidget(parent), barColor_(SystemColor(TSystemColor::ActiveCaption)) {
     // Every pixel is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(150, 13);
@@ -44,46 +44,46 @@ template <typename T> void TProgBar::Store(T& field, T value) {
 }
 
 void TProgBar::SetBarColor(const QColor& value) {
-    Store(m_barColor, value);
+    Store(barColor_, value);
 }
 void TProgBar::SetBarStyle(TProgBarBorderStyle value) {
-    Store(m_barStyle, value);
+    Store(barStyle_, value);
 }
 void TProgBar::SetBorderStyle(TProgBarBorderStyle value) {
-    Store(m_borderStyle, value);
+    Store(borderStyle_, value);
 }
 void TProgBar::SetMax(int value) {
-    Store(m_max, value);
+    Store(max_, value);
 }
 void TProgBar::SetMin(int value) {
-    Store(m_min, value);
+    Store(min_, value);
 }
 void TProgBar::SetmitOffset(bool value) {
-    Store(m_mitOffset, value);
+    Store(mitOffset_, value);
 }
 void TProgBar::SetOrientation(TBarOrientation value) {
-    Store(m_orientation, value);
+    Store(orientation_, value);
 }
 void TProgBar::SetSmooth(bool value) {
-    Store(m_smooth, value);
+    Store(smooth_, value);
 }
 
 void TProgBar::SetPosition(int value) {
-    if (m_position == value) return;
-    const int before = BarExtent(m_position);
-    m_position = value;
+    if (position_ == value) return;
+    const int before = BarExtent(position_);
+    position_ = value;
     // A generation moves the bar by one cell hundreds of times a second; most of those
     // steps end on the same pixel, and a repaint would only draw the same picture again.
     if (BarExtent(value) != before) repaint();
 }
 
 int TProgBar::BarExtent(int position) const {
-    if (m_max == 0 || position == 0) return std::numeric_limits<int>::min();
+    if (max_ == 0 || position == 0) return std::numeric_limits<int>::min();
     const int k = BarInset();
-    if (m_orientation == pbHorizontal)
-        return position == m_max ? width() - k : RoundEven(double(width() - k) / m_max * position);
+    if (orientation_ == pbHorizontal)
+        return position == max_ ? width() - k : RoundEven(double(width() - k) / max_ * position);
     const int bottom = height() - k;
-    return position == m_max ? k : bottom - RoundEven(double(height() - k) / m_max * position);
+    return position == max_ ? k : bottom - RoundEven(double(height() - k) / max_ * position);
 }
 
 void TProgBar::changeEvent(QEvent* event) {
@@ -99,9 +99,9 @@ void TProgBar::paintEvent(QPaintEvent*) {
 void TProgBar::PaintTo(QPainter& canvas) const {
     // Qt's backing store already composes the control off-screen and shows it in one step.
     canvas.fillRect(rect(), palette().color(QPalette::Window));
-    if (m_borderStyle != sbsNone) DrawFrame(canvas, 0, 0, width() - 1, height() - 1, m_borderStyle);
-    if (m_max != 0 && m_position != 0) {
-        if (m_orientation == pbHorizontal)
+    if (borderStyle_ != sbsNone) DrawFrame(canvas, 0, 0, width() - 1, height() - 1, borderStyle_);
+    if (max_ != 0 && position_ != 0) {
+        if (orientation_ == pbHorizontal)
             DrawHorizontalBar(canvas);
         else
             DrawVerticalBar(canvas);
@@ -137,10 +137,10 @@ void TProgBar::DrawFrame(QPainter& canvas, int l, int t, int r, int b, TProgBarB
 void TProgBar::DrawHorizontalBar(QPainter& canvas) const {
     const int k = BarInset();
     const int w = width(), h = height();
-    const int end = BarExtent(m_position);
-    if (m_smooth) {
-        FillLTRB(canvas, k, k, end, h - k, m_barColor);
-        DrawFrame(canvas, k - 1, k - 1, end, h - k, m_barStyle);
+    const int end = BarExtent(position_);
+    if (smooth_) {
+        FillLTRB(canvas, k, k, end, h - k, barColor_);
+        DrawFrame(canvas, k - 1, k - 1, end, h - k, barStyle_);
         return;
     }
     long long s10000 = 0;
@@ -152,11 +152,11 @@ void TProgBar::DrawHorizontalBar(QPainter& canvas) const {
     int s = k;
     do {
         if (static_cast<long long>(s) * 10000 + s10000 - 30000 <= static_cast<long long>(w - k) * 10000) {
-            FillLTRB(canvas, s, k, s + pitch - 3, h - k, m_barColor);
-            DrawFrame(canvas, s - 1, k - 1, s + pitch - 3, h - k, m_barStyle);
+            FillLTRB(canvas, s, k, s + pitch - 3, h - k, barColor_);
+            DrawFrame(canvas, s - 1, k - 1, s + pitch - 3, h - k, barStyle_);
         } else {
-            FillLTRB(canvas, s, k, w - k, h - k, m_barColor);
-            DrawFrame(canvas, s - 1, k - 1, w - k, h - k, m_barStyle);
+            FillLTRB(canvas, s, k, w - k, h - k, barColor_);
+            DrawFrame(canvas, s - 1, k - 1, w - k, h - k, barStyle_);
         }
         s += pitch;
     } while (s <= last && pitch > 0);
@@ -166,10 +166,10 @@ void TProgBar::DrawVerticalBar(QPainter& canvas) const {
     const int k = BarInset();
     const int w = width(), h = height();
     const int bottom = h - k;
-    const int top = BarExtent(m_position);
-    if (m_smooth) {
-        FillLTRB(canvas, k, top, w - k, bottom, m_barColor);
-        DrawFrame(canvas, k - 1, top - 1, w - k, bottom, m_barStyle);
+    const int top = BarExtent(position_);
+    if (smooth_) {
+        FillLTRB(canvas, k, top, w - k, bottom, barColor_);
+        DrawFrame(canvas, k - 1, top - 1, w - k, bottom, barStyle_);
         return;
     }
     long long s10000 = 0;
@@ -179,11 +179,11 @@ void TProgBar::DrawVerticalBar(QPainter& canvas) const {
     int s = bottom;
     do {
         if (k <= s - pitch) {
-            FillLTRB(canvas, k, s - pitch + 3, w - k, s, m_barColor);
-            DrawFrame(canvas, k - 1, s - pitch + 2, w - k, s, m_barStyle);
+            FillLTRB(canvas, k, s - pitch + 3, w - k, s, barColor_);
+            DrawFrame(canvas, k - 1, s - pitch + 2, w - k, s, barStyle_);
         } else {
-            FillLTRB(canvas, k, k, w - k, s, m_barColor);
-            DrawFrame(canvas, k - 1, k, w - k, s, m_barStyle);
+            FillLTRB(canvas, k, k, w - k, s, barColor_);
+            DrawFrame(canvas, k - 1, k, w - k, s, barStyle_);
         }
         s -= pitch;
     } while (s >= first && pitch > 0);

@@ -30,15 +30,15 @@ public:
 public:
     explicit TProgBar(QWidget* parent = nullptr);
 
-    QColor BarColor() const { return m_barColor; }
-    TProgBarBorderStyle BarStyle() const { return m_barStyle; }
-    TProgBarBorderStyle BorderStyle() const { return m_borderStyle; }
-    int Max() const { return m_max; }
-    int Min() const { return m_min; }
-    bool mitOffset() const { return m_mitOffset; }
-    TBarOrientation Orientation() const { return m_orientation; }
-    int Position() const { return m_position; }
-    bool Smooth() const { return m_smooth; }
+    QColor BarColor() const { return barColor_; }
+    TProgBarBorderStyle BarStyle() const { return barStyle_; }
+    TProgBarBorderStyle BorderStyle() const { return borderStyle_; }
+    int Max() const { return max_; }
+    int Min() const { return min_; }
+    bool mitOffset() const { return mitOffset_; }
+    TBarOrientation Orientation() const { return orientation_; }
+    int Position() const { return position_; }
+    bool Smooth() const { return smooth_; }
 
     void SetBarColor(const QColor& value);
     void SetBarStyle(TProgBarBorderStyle value);
@@ -54,7 +54,7 @@ public:
     void SetSmooth(bool value);
 
     // The margin between the control's edge and the bar.
-    int BarInset() const { return (m_mitOffset ? 2 : 1) + (m_barStyle != sbsNone ? 1 : 0); }
+    int BarInset() const { return (mitOffset_ ? 2 : 1) + (barStyle_ != sbsNone ? 1 : 0); }
 
     QSize sizeHint() const override { return QSize(150, 13); }
 
@@ -74,15 +74,15 @@ private:
     // vertical one; the lowest int when no bar is drawn. Equal extents draw equal pixels.
     int BarExtent(int position) const;
 
-    QColor m_barColor;
-    TProgBarBorderStyle m_barStyle = sbsNone;
-    TProgBarBorderStyle m_borderStyle = sbsLowered;
-    int m_max = 100;
-    int m_min = 0;
-    bool m_mitOffset = true;
-    TBarOrientation m_orientation = pbHorizontal;
-    int m_position = 0;
-    bool m_smooth = false;
+    QColor barColor_;
+    TProgBarBorderStyle barStyle_ = sbsNone;
+    TProgBarBorderStyle borderStyle_ = sbsLowered;
+    int max_ = 100;
+    int min_ = 0;
+    bool mitOffset_ = true;
+    TBarOrientation orientation_ = pbHorizontal;
+    int position_ = 0;
+    bool smooth_ = false;
 };
 
 } // namespace sudoku

@@ -13,20 +13,20 @@
 namespace sudoku {
 
 TSymbol::TSymbol(TSymbolKind kind, QWidget* ownerForm, const TTitleStyle* style, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_ownerForm(ownerForm), m_style(style) {
+    : QWidget(parent), kind_(kind), ownerForm_(ownerForm), style_(style) {
     resize(TTitleStyle::CaptionButtonWidth() - 5, TTitleStyle::CaptionButtonHeight() - 5);
     hide();
 }
 
 void TSymbol::paintEvent(QPaintEvent*) {
-    if (!m_ownerForm || !isVisible()) return;
+    if (!ownerForm_ || !isVisible()) return;
     const int w = width(), h = height();
-    const bool shifted = m_pressed && m_hover;
+    const bool shifted = pressed_ && hover_;
     const int l = shifted ? 3 : 2, t = shifted ? 3 : 2;
     const int r = shifted ? w - 1 : w - 2, b = shifted ? h - 1 : h - 2;
-    const QColor color = !isEnabled() ? m_style->SymbolDisabled()
-                         : m_hover    ? m_style->SymbolHighlight()
-                                      : m_style->SymbolNormal();
+    const QColor color = !isEnabled() ? style_->SymbolDisabled()
+                         : hover_     ? style_->SymbolHighlight()
+                                      : style_->SymbolNormal();
 
     QPainter canvas(this);
     auto box = [&](int left, int top, int right, int bottom) {
@@ -35,7 +35,7 @@ void TSymbol::paintEvent(QPaintEvent*) {
         OutlineFrame(canvas, QRect(QPoint(left, top), QPoint(right, bottom)), color);
         FillLTRB(canvas, left, top + 1, right + 1, top + 2, color);
     };
-    switch (m_kind) {
+    switch (kind_) {
     case skClose: {
         canvas.setPen(QPen(color, 2));
         canvas.drawLine(QPoint(l, t), QPoint(r - 2, b - 2));
@@ -43,7 +43,7 @@ void TSymbol::paintEvent(QPaintEvent*) {
         break;
     }
     case skMaximize:
-        if (m_ownerForm->isMaximized()) {
+        if (ownerForm_->isMaximized()) {
             const int bw = static_cast<int>(std::nearbyint(0.6 * w));
             const int bh = static_cast<int>(std::nearbyint(0.5 * h));
             const QRect front(l, b - bh, bw, bh);
@@ -70,35 +70,35 @@ void TSymbol::paintEvent(QPaintEvent*) {
         canvas.setFont(glyphFont);
         canvas.setPen(color);
         canvas.drawText(QRect(QPoint(l, t), QPoint(r - 1, b - 1)), Qt::AlignCenter | Qt::TextSingleLine,
-                        m_kind == skHelp ? QStringLiteral("?") : QStringLiteral("i"));
+                        kind_ == skHelp ? QStringLiteral("?") : QStringLiteral("i"));
         break;
     }
     }
 }
 
 void TSymbol::enterEvent(QEnterEvent* event) {
-    m_hover = true;
+    hover_ = true;
     repaint();
     QWidget::enterEvent(event);
 }
 
 void TSymbol::leaveEvent(QEvent* event) {
-    m_hover = false;
+    hover_ = false;
     repaint();
     QWidget::leaveEvent(event);
 }
 
 void TSymbol::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && isEnabled()) {
-        m_pressed = true;
+        pressed_ = true;
         repaint();
     }
 }
 
 void TSymbol::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !isEnabled()) return;
-    const bool click = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
     repaint();
     if (click) Q_EMIT OnClick(this);
 }

@@ -21,10 +21,10 @@ public:
 
     TSymbol(TSymbolKind kind, QWidget* ownerForm, const TTitleStyle* style, QWidget* parent);
 
-    int SymbolKind() const { return m_kind; }
-    bool Hover() const { return m_hover; }
-    bool Pressed() const { return m_pressed; }
-    void SetOwnerForm(QWidget* form) { m_ownerForm = form; }
+    int SymbolKind() const { return kind_; }
+    bool Hover() const { return hover_; }
+    bool Pressed() const { return pressed_; }
+    void SetOwnerForm(QWidget* form) { ownerForm_ = form; }
 
 Q_SIGNALS:
     // The left button went down and came up again over an enabled button.
@@ -38,11 +38,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    TSymbolKind m_kind;
-    QPointer<QWidget> m_ownerForm;
-    const TTitleStyle* m_style;
-    bool m_hover = false;
-    bool m_pressed = false;
+    TSymbolKind kind_;
+    QPointer<QWidget> ownerForm_;
+    const TTitleStyle* style_;
+    bool hover_ = false;
+    bool pressed_ = false;
 };
 
 } // namespace sudoku

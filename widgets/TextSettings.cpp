@@ -5,8 +5,8 @@
 namespace sudoku {
 
 TTextSettings::TTextSettings(QObject* parent)
-    : QObject(parent), m_outlineStyle(new TOutlineStyle(true, this)) {
-    connect(m_outlineStyle, &TOutlineStyle::Changed, this, &TTextSettings::Changed);
+    : QObject(parent), outlineStyle_(new TOutlineStyle(true, this)) {
+    connect(outlineStyle_, &TOutlineStyle::Changed, this, &TTextSettings::Changed);
 }
 
 template <typename T> void TTextSettings::Store(T& field, T value) {
@@ -16,34 +16,34 @@ template <typename T> void TTextSettings::Store(T& field, T value) {
 }
 
 void TTextSettings::SetAlignmentHorz(TAlignmentHorz value) {
-    Store(m_alignmentHorz, value);
+    Store(alignmentHorz_, value);
 }
 void TTextSettings::SetAlignmentVert(TAlignmentVert value) {
-    Store(m_alignmentVert, value);
+    Store(alignmentVert_, value);
 }
 void TTextSettings::SetOffsetHorz(int value) {
-    Store(m_offsetHorz, value);
+    Store(offsetHorz_, value);
 }
 void TTextSettings::SetOffsetVert(int value) {
-    Store(m_offsetVert, value);
+    Store(offsetVert_, value);
 }
 void TTextSettings::SetShadowFill(bool value) {
-    Store(m_shadowFill, value);
+    Store(shadowFill_, value);
 }
 void TTextSettings::SetShadowWidth(int value) {
-    Store(m_shadowWidth, std::clamp(value, 0, 255));
+    Store(shadowWidth_, std::clamp(value, 0, 255));
 }
 void TTextSettings::SetStyle(TTextStyle value) {
-    Store(m_style, value);
+    Store(style_, value);
 }
 
 void TTextSettings::SetColorText(const QColor& value) {
-    m_colorText = value;
+    colorText_ = value;
     Q_EMIT Changed(false);
 }
 
 void TTextSettings::SetColorShadow(const QColor& value) {
-    m_colorShadow = value;
+    colorShadow_ = value;
     Q_EMIT Changed(false);
 }
 

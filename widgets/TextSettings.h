@@ -33,16 +33,16 @@ public:
 public:
     explicit TTextSettings(QObject* parent = nullptr);
 
-    TAlignmentHorz AlignmentHorz() const { return m_alignmentHorz; }
-    TAlignmentVert AlignmentVert() const { return m_alignmentVert; }
-    QColor ColorText() const { return m_colorText; }
-    QColor ColorShadow() const { return m_colorShadow; }
-    int OffsetHorz() const { return m_offsetHorz; }
-    int OffsetVert() const { return m_offsetVert; }
-    TOutlineStyle* OutlineStyle() const { return m_outlineStyle; }
-    bool ShadowFill() const { return m_shadowFill; }
-    int ShadowWidth() const { return m_shadowWidth; }
-    TTextStyle Style() const { return m_style; }
+    TAlignmentHorz AlignmentHorz() const { return alignmentHorz_; }
+    TAlignmentVert AlignmentVert() const { return alignmentVert_; }
+    QColor ColorText() const { return colorText_; }
+    QColor ColorShadow() const { return colorShadow_; }
+    int OffsetHorz() const { return offsetHorz_; }
+    int OffsetVert() const { return offsetVert_; }
+    TOutlineStyle* OutlineStyle() const { return outlineStyle_; }
+    bool ShadowFill() const { return shadowFill_; }
+    int ShadowWidth() const { return shadowWidth_; }
+    TTextStyle Style() const { return style_; }
 
     void SetAlignmentHorz(TAlignmentHorz value);
     void SetAlignmentVert(TAlignmentVert value);
@@ -56,7 +56,7 @@ public:
     void SetShadowWidth(int value);
     void SetStyle(TTextStyle value);
     // Copies the values of another outline style.
-    void SetOutlineStyle(const TOutlineStyle& value) { m_outlineStyle->Assign(value); }
+    void SetOutlineStyle(const TOutlineStyle& value) { outlineStyle_->Assign(value); }
 
 Q_SIGNALS:
     // A value changed; immediately asks for a repaint at once instead of a scheduled one.
@@ -65,16 +65,16 @@ Q_SIGNALS:
 private:
     template <typename T> void Store(T& field, T value);
 
-    TAlignmentHorz m_alignmentHorz = tahLeft;
-    TAlignmentVert m_alignmentVert = tavCenter;
-    QColor m_colorText{Qt::black};
-    QColor m_colorShadow{192, 192, 192};
-    int m_offsetHorz = 0;
-    int m_offsetVert = 0;
-    TOutlineStyle* m_outlineStyle;
-    bool m_shadowFill = true;
-    int m_shadowWidth = 1;
-    TTextStyle m_style = taShadow;
+    TAlignmentHorz alignmentHorz_ = tahLeft;
+    TAlignmentVert alignmentVert_ = tavCenter;
+    QColor colorText_{Qt::black};
+    QColor colorShadow_{192, 192, 192};
+    int offsetHorz_ = 0;
+    int offsetVert_ = 0;
+    TOutlineStyle* outlineStyle_;
+    bool shadowFill_ = true;
+    int shadowWidth_ = 1;
+    TTextStyle style_ = taShadow;
 };
 
 } // namespace sudoku

@@ -3,30 +3,30 @@
 namespace sudoku {
 
 int TTextStrings::Add(const QString& line) {
-    m_lines.append(line);
+    lines_.append(line);
     Changed();
     return Count() - 1;
 }
 
 void TTextStrings::Insert(int index, const QString& line) {
     if (index < 0 || index > Count()) return;
-    m_lines.insert(index, line);
+    lines_.insert(index, line);
     Changed();
 }
 
 void TTextStrings::Delete(int index) {
     if (index < 0 || index >= Count()) return;
-    m_lines.removeAt(index);
+    lines_.removeAt(index);
     Changed();
 }
 
 void TTextStrings::Clear() {
-    m_lines.clear();
+    lines_.clear();
     Changed();
 }
 
 void TTextStrings::Put(int index, const QString& line) {
-    if (index >= 0 && index < Count()) m_lines[index] = line;
+    if (index >= 0 && index < Count()) lines_[index] = line;
 }
 
 } // namespace sudoku

@@ -12,11 +12,11 @@ namespace sudoku {
 class TTextStrings {
 public:
     // changed runs after each Add, Insert, Delete and Clear.
-    explicit TTextStrings(std::function<void()> changed) : m_changed(std::move(changed)) {}
+    explicit TTextStrings(std::function<void()> changed) : changed_(std::move(changed)) {}
 
-    int Count() const { return static_cast<int>(m_lines.size()); }
-    QString Strings(int index) const { return m_lines.value(index); }
-    const QStringList& Lines() const { return m_lines; }
+    int Count() const { return static_cast<int>(lines_.size()); }
+    QString Strings(int index) const { return lines_.value(index); }
+    const QStringList& Lines() const { return lines_; }
 
     int Add(const QString& line);
     void Insert(int index, const QString& line);
@@ -25,15 +25,15 @@ public:
     // Replaces a line without telling the owner.
     void Put(int index, const QString& line);
     // Takes all lines at once without telling the owner; the owner repaints as it sees fit.
-    void Assign(const QStringList& lines) { m_lines = lines; }
+    void Assign(const QStringList& lines) { lines_ = lines; }
 
 private:
     void Changed() {
-        if (m_changed) m_changed();
+        if (changed_) changed_();
     }
 
-    QStringList m_lines;
-    std::function<void()> m_changed;
+    QStringList lines_;
+    std::function<void()> changed_;
 };
 
 } // namespace sudoku

@@ -14,7 +14,7 @@ int TTitleStyle::CaptionButtonHeight() {
 }
 
 TTitleStyle::TTitleStyle(QObject* parent)
-    : QObject(parent), m_symbolHeight(CaptionButtonHeight() - 5), m_symbolWidth(CaptionButtonWidth() - 5) {}
+    : QObject(parent), symbolHeight_(CaptionButtonHeight() - 5), symbolWidth_(CaptionButtonWidth() - 5) {}
 
 template <typename T> void TTitleStyle::Store(T& field, T value) {
     field = value;
@@ -22,30 +22,30 @@ template <typename T> void TTitleStyle::Store(T& field, T value) {
 }
 
 void TTitleStyle::SetSymbolNormal(const QColor& value) {
-    Store(m_symbolNormal, value);
+    Store(symbolNormal_, value);
 }
 void TTitleStyle::SetSymbolHighlight(const QColor& value) {
-    Store(m_symbolHighlight, value);
+    Store(symbolHighlight_, value);
 }
 void TTitleStyle::SetSymbolDisabled(const QColor& value) {
-    Store(m_symbolDisabled, value);
+    Store(symbolDisabled_, value);
 }
 void TTitleStyle::SetSymbolOffsetX(int value) {
-    Store(m_symbolOffsetX, value);
+    Store(symbolOffsetX_, value);
 }
 void TTitleStyle::SetSymbolOffsetY(int value) {
-    Store(m_symbolOffsetY, value);
+    Store(symbolOffsetY_, value);
 }
 void TTitleStyle::SetSymbolHeight(int value) {
-    Store(m_symbolHeight, value);
+    Store(symbolHeight_, value);
 }
 void TTitleStyle::SetSymbolWidth(int value) {
-    Store(m_symbolWidth, value);
+    Store(symbolWidth_, value);
 }
 
 void TTitleStyle::SetInfoButton(bool value) {
-    if (m_infoButton == value) return;
-    Store(m_infoButton, value);
+    if (infoButton_ == value) return;
+    Store(infoButton_, value);
 }
 
 } // namespace sudoku

@@ -24,14 +24,14 @@ public:
 
     explicit TTitleStyle(QObject* parent = nullptr);
 
-    QColor SymbolNormal() const { return m_symbolNormal; }
-    QColor SymbolHighlight() const { return m_symbolHighlight; }
-    QColor SymbolDisabled() const { return m_symbolDisabled; }
-    int SymbolOffsetX() const { return m_symbolOffsetX; }
-    int SymbolOffsetY() const { return m_symbolOffsetY; }
-    int SymbolHeight() const { return m_symbolHeight; }
-    int SymbolWidth() const { return m_symbolWidth; }
-    bool InfoButton() const { return m_infoButton; }
+    QColor SymbolNormal() const { return symbolNormal_; }
+    QColor SymbolHighlight() const { return symbolHighlight_; }
+    QColor SymbolDisabled() const { return symbolDisabled_; }
+    int SymbolOffsetX() const { return symbolOffsetX_; }
+    int SymbolOffsetY() const { return symbolOffsetY_; }
+    int SymbolHeight() const { return symbolHeight_; }
+    int SymbolWidth() const { return symbolWidth_; }
+    bool InfoButton() const { return infoButton_; }
 
     // Every setter but InfoButton reports a change, even with the current value.
     void SetSymbolNormal(const QColor& value);
@@ -51,14 +51,14 @@ Q_SIGNALS:
 private:
     template <typename T> void Store(T& field, T value);
 
-    QColor m_symbolNormal{Qt::black};
-    QColor m_symbolHighlight{Qt::black};
-    QColor m_symbolDisabled{89, 89, 89};
-    int m_symbolOffsetX = 2;
-    int m_symbolOffsetY = 2;
-    int m_symbolHeight;
-    int m_symbolWidth;
-    bool m_infoButton = false;
+    QColor symbolNormal_{Qt::black};
+    QColor symbolHighlight_{Qt::black};
+    QColor symbolDisabled_{89, 89, 89};
+    int symbolOffsetX_ = 2;
+    int symbolOffsetY_ = 2;
+    int symbolHeight_;
+    int symbolWidth_;
+    bool infoButton_ = false;
 };
 
 } // namespace sudoku

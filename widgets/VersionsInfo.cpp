@@ -7,7 +7,7 @@ namespace sudoku {
 TVersionsInfo::TVersionsInfo(QObject* owner) : QObject(owner) {
     // The stamp is a weak symbol: its address is null in a program built without one.
     const TFileVersionStamp* stamp = &sudoku_file_version;
-    if (stamp != nullptr) m_version = FormatVersion(stamp->FileVersionMS, stamp->FileVersionLS);
+    if (stamp != nullptr) version_ = FormatVersion(stamp->FileVersionMS, stamp->FileVersionLS);
 }
 
 QString TVersionsInfo::FormatVersion(std::uint32_t versionMS, std::uint32_t versionLS) {

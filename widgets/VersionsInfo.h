@@ -16,13 +16,13 @@ public:
     explicit TVersionsInfo(QObject* owner = nullptr);
 
     // "major.minor.patch.build" in decimal, or empty when the program carries no version.
-    QString Version() const { return m_version; }
+    QString Version() const { return version_; }
 
     // The text for the two 32-bit words of a file version (high and low 16 bits each).
     static QString FormatVersion(std::uint32_t versionMS, std::uint32_t versionLS);
 
 private:
-    QString m_version;
+    QString version_;
 };
 
 } // namespace sudoku

@@ -36,26 +36,25 @@ int HorizontalFlag(TTextSettings::TAlignmentHorz alignment) {
 } // namespace
 
 TZepCaption::TZepCaption(QWidget* parent)
-    : QWidget(parent), m_styleActive(new TCaptionStyle(this)), m_styleInactive(new TCaptionStyle(this)),
-      m_styleTitle(new TTitleStyle(this)), m_text([this] { repaint(); }),
-      m_ownerForm(parent ? parent->window() : nullptr) {
+    : QWidget(parent), styleActive_(new TCaptionStyle(this)), styleInactive_(new TCaptionStyle(this)),
+      styleTitle_(new TTitleStyle(this)), text_([this] { repaint(); }),
+      ownerForm_(parent ? parent->window() : nullptr) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(150, 35);
-    connect(m_styleActive, &TCaptionStyle::Changed, this, &TZepCaption::StyleChanged);
-    connect(m_styleInactive, &TCaptionStyle::Changed, this, &TZepCaption::StyleChanged);
-    connect(m_styleTitle, &TTitleStyle::Changed, this, [this] { TitleLayout(m_asTitle); });
+    connect(styleActive_, &TCaptionStyle::Changed, this, &TZepCaption::StyleChanged);
+    connect(styleInactive_, &TCaptionStyle::Changed, this, &TZepCaption::StyleChanged);
+    connect(styleTitle_, &TTitleStyle::Changed, this, [this] { TitleLayout(asTitle_); });
     const int closeWidth = TTitleStyle::CaptionButtonWidth() - 5;
     for (int i = 0; i < 5; ++i) {
-        auto* symbol = new TSymbol(static_cast<TSymbol::TSymbolKind>(i), m_ownerForm, m_styleTitle, this);
-        symbol->move(150 - m_styleTitle->SymbolOffsetX() - (i + 1) * closeWidth,
-                     m_styleTitle->SymbolOffsetY());
+        auto* symbol = new TSymbol(static_cast<TSymbol::TSymbolKind>(i), ownerForm_, styleTitle_, this);
+        symbol->move(150 - styleTitle_->SymbolOffsetX() - (i + 1) * closeWidth, styleTitle_->SymbolOffsetY());
         connect(symbol, &TSymbol::OnClick, this, &TZepCaption::SymbolClicked);
-        m_symbols[i] = symbol;
+        symbols_[i] = symbol;
     }
 }
 
 TZepCaption::~TZepCaption() {
-    disconnect(m_activation);
+    disconnect(activation_);
 }
 
 void TZepCaption::StyleChanged(bool immediately) {
@@ -66,25 +65,25 @@ void TZepCaption::StyleChanged(bool immediately) {
 }
 
 void TZepCaption::SetDebug(bool value) {
-    if (m_debug == value) return;
-    m_debug = value;
+    if (debug_ == value) return;
+    debug_ = value;
     update();
 }
 
 void TZepCaption::SetFocus(bool value) {
-    if (m_focus == value) return;
-    m_focus = value;
+    if (focus_ == value) return;
+    focus_ = value;
     update();
 }
 
 void TZepCaption::SetText(const QStringList& lines) {
-    m_text.Assign(lines);
+    text_.Assign(lines);
     update();
 }
 
 void TZepCaption::SetCaption(const QString& value) {
-    if (m_caption == value) return;
-    m_caption = value;
+    if (caption_ == value) return;
+    caption_ = value;
     update();
 }
 
@@ -93,21 +92,21 @@ void TZepCaption::SetAsTitle(bool value) {
 }
 
 void TZepCaption::SetOwnerForm(QWidget* form) {
-    if (m_ownerForm == form) return;
-    if (m_ownerForm) m_ownerForm->removeEventFilter(this);
-    m_ownerForm = form;
-    for (TSymbol* symbol : m_symbols)
+    if (ownerForm_ == form) return;
+    if (ownerForm_) ownerForm_->removeEventFilter(this);
+    ownerForm_ = form;
+    for (TSymbol* symbol : symbols_)
         symbol->SetOwnerForm(form);
-    if (m_asTitle) TitleLayout(true);
+    if (asTitle_) TitleLayout(true);
 }
 
 int TZepCaption::BorderIcons() const {
-    if (!m_ownerForm || !m_ownerForm->isWindow()) return 0;
-    const Qt::WindowFlags flags = m_ownerForm->windowFlags();
+    if (!ownerForm_ || !ownerForm_->isWindow()) return 0;
+    const Qt::WindowFlags flags = ownerForm_->windowFlags();
     // Without explicit hints a top-level window gets the usual set of title buttons.
     if (!(flags & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint))) {
-        return m_ownerForm->windowType() == Qt::Window ? IconSystemMenu | IconMinimize | IconMaximize
-                                                       : IconSystemMenu;
+        return ownerForm_->windowType() == Qt::Window ? IconSystemMenu | IconMinimize | IconMaximize
+                                                      : IconSystemMenu;
     }
     int icons = 0;
     if (flags & Qt::WindowSystemMenuHint) icons |= IconSystemMenu;
@@ -118,94 +117,94 @@ int TZepCaption::BorderIcons() const {
 }
 
 void TZepCaption::DockAtTop() {
-    if (!m_ownerForm) return;
-    if (parentWidget() != m_ownerForm) {
-        setParent(m_ownerForm);
+    if (!ownerForm_) return;
+    if (parentWidget() != ownerForm_) {
+        setParent(ownerForm_);
         show();
     }
     // A layout that holds the bar places it itself; otherwise the bar spans the form's top.
-    QLayout* layout = m_ownerForm->layout();
+    QLayout* layout = ownerForm_->layout();
     if (layout && layout->indexOf(this) >= 0) return;
-    m_ownerForm->installEventFilter(this);
-    setGeometry(0, 0, m_ownerForm->width(), height());
+    ownerForm_->installEventFilter(this);
+    setGeometry(0, 0, ownerForm_->width(), height());
     raise();
 }
 
 bool TZepCaption::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_ownerForm && event->type() == QEvent::Resize && m_asTitle) {
-        QLayout* layout = m_ownerForm->layout();
-        if (!layout || layout->indexOf(this) < 0) setGeometry(0, 0, m_ownerForm->width(), height());
+    if (watched == ownerForm_ && event->type() == QEvent::Resize && asTitle_) {
+        QLayout* layout = ownerForm_->layout();
+        if (!layout || layout->indexOf(this) < 0) setGeometry(0, 0, ownerForm_->width(), height());
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void TZepCaption::TitleLayout(bool value) {
-    const int offsetX = m_styleTitle->SymbolOffsetX(), offsetY = m_styleTitle->SymbolOffsetY();
-    const int symbolWidth = m_styleTitle->SymbolWidth(), symbolHeight = m_styleTitle->SymbolHeight();
+    const int offsetX = styleTitle_->SymbolOffsetX(), offsetY = styleTitle_->SymbolOffsetY();
+    const int symbolWidth = styleTitle_->SymbolWidth(), symbolHeight = styleTitle_->SymbolHeight();
     auto place = [&](TSymbol::TSymbolKind kind, int left) {
-        m_symbols[kind]->setGeometry(left, offsetY, symbolWidth, symbolHeight);
+        symbols_[kind]->setGeometry(left, offsetY, symbolWidth, symbolHeight);
     };
     int count = 1;
     if (value) {
         DockAtTop();
-        if (!m_activation) {
-            m_activation = connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                                   [this](Qt::ApplicationState state) {
-                                       if (m_asTitle) SetFocus(state == Qt::ApplicationActive);
-                                   });
+        if (!activation_) {
+            activation_ = connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                                  [this](Qt::ApplicationState state) {
+                                      if (asTitle_) SetFocus(state == Qt::ApplicationActive);
+                                  });
         }
         for (int kind : {TSymbol::skClose, TSymbol::skMaximize, TSymbol::skMinimize, TSymbol::skHelp})
-            m_symbols[kind]->hide();
+            symbols_[kind]->hide();
         const int icons = BorderIcons();
         if (icons & IconSystemMenu) {
             place(TSymbol::skClose, width() - offsetX - symbolWidth);
-            m_symbols[TSymbol::skClose]->show();
+            symbols_[TSymbol::skClose]->show();
             count = 2;
             if (icons & (IconMinimize | IconMaximize)) {
                 place(TSymbol::skMaximize, width() - offsetX - 2 * symbolWidth);
                 place(TSymbol::skMinimize, width() - offsetX - 3 * symbolWidth);
-                m_symbols[TSymbol::skMaximize]->setEnabled(icons & IconMaximize);
-                m_symbols[TSymbol::skMinimize]->setEnabled(icons & IconMinimize);
-                m_symbols[TSymbol::skMaximize]->show();
-                m_symbols[TSymbol::skMinimize]->show();
+                symbols_[TSymbol::skMaximize]->setEnabled(icons & IconMaximize);
+                symbols_[TSymbol::skMinimize]->setEnabled(icons & IconMinimize);
+                symbols_[TSymbol::skMaximize]->show();
+                symbols_[TSymbol::skMinimize]->show();
                 count = 4;
             }
             if (icons & IconHelp) {
                 place(TSymbol::skHelp, width() - offsetX - count * symbolWidth);
-                m_symbols[TSymbol::skHelp]->show();
+                symbols_[TSymbol::skHelp]->show();
                 count = 5;
             }
         }
-        m_asTitle = true;
+        asTitle_ = true;
     } else {
-        if (!m_asTitle) return;
+        if (!asTitle_) return;
         for (int kind : {TSymbol::skClose, TSymbol::skMaximize, TSymbol::skMinimize, TSymbol::skHelp})
-            m_symbols[kind]->hide();
-        disconnect(m_activation);
-        m_activation = {};
-        if (m_ownerForm) m_ownerForm->removeEventFilter(this);
-        m_dragging = false;
-        m_asTitle = false;
+            symbols_[kind]->hide();
+        disconnect(activation_);
+        activation_ = {};
+        if (ownerForm_) ownerForm_->removeEventFilter(this);
+        dragging_ = false;
+        asTitle_ = false;
         count = 1;
     }
-    if (m_styleTitle->InfoButton()) place(TSymbol::skInfo, width() - offsetX - count * symbolWidth);
-    for (TSymbol* symbol : m_symbols)
+    if (styleTitle_->InfoButton()) place(TSymbol::skInfo, width() - offsetX - count * symbolWidth);
+    for (TSymbol* symbol : symbols_)
         symbol->update();
-    m_symbols[TSymbol::skInfo]->setVisible(m_styleTitle->InfoButton());
+    symbols_[TSymbol::skInfo]->setVisible(styleTitle_->InfoButton());
     update();
 }
 
 void TZepCaption::SymbolClicked(TSymbol* symbol) {
     switch (symbol->SymbolKind()) {
     case TSymbol::skClose:
-        if (m_ownerForm) m_ownerForm->close();
+        if (ownerForm_) ownerForm_->close();
         break;
     case TSymbol::skMaximize:
-        if (m_ownerForm) {
-            if (m_ownerForm->isMaximized())
-                m_ownerForm->showNormal();
+        if (ownerForm_) {
+            if (ownerForm_->isMaximized())
+                ownerForm_->showNormal();
             else
-                m_ownerForm->showMaximized();
+                ownerForm_->showMaximized();
         }
         break;
     case TSymbol::skMinimize:
@@ -226,42 +225,42 @@ void TZepCaption::resizeEvent(QResizeEvent* event) {
     // The title buttons keep their distance from the right edge.
     const int delta = event->size().width() - event->oldSize().width();
     if (event->oldSize().isValid() && delta != 0)
-        for (TSymbol* symbol : m_symbols)
+        for (TSymbol* symbol : symbols_)
             symbol->move(symbol->x() + delta, symbol->y());
     QWidget::resizeEvent(event);
 }
 
 void TZepCaption::mousePressEvent(QMouseEvent* event) {
     Q_EMIT OnMouseDown(event);
-    if (!m_asTitle || !m_ownerForm || m_ownerForm->isMaximized()) return;
+    if (!asTitle_ || !ownerForm_ || ownerForm_->isMaximized()) return;
     // Any button moves the form, as a press on the window's own title bar would.
-    if (m_ownerForm->isWindow()) {
-        QWindow* window = m_ownerForm->windowHandle();
+    if (ownerForm_->isWindow()) {
+        QWindow* window = ownerForm_->windowHandle();
         if (window && window->startSystemMove()) return;
     }
-    m_dragging = true;
-    m_dragStartGlobal = event->globalPosition().toPoint();
-    m_dragStartForm = m_ownerForm->pos();
+    dragging_ = true;
+    dragStartGlobal_ = event->globalPosition().toPoint();
+    dragStartForm_ = ownerForm_->pos();
 }
 
 void TZepCaption::mouseMoveEvent(QMouseEvent* event) {
     Q_EMIT OnMouseMove(event);
-    if (m_dragging && m_ownerForm && m_asTitle)
-        m_ownerForm->move(m_dragStartForm + (event->globalPosition().toPoint() - m_dragStartGlobal));
+    if (dragging_ && ownerForm_ && asTitle_)
+        ownerForm_->move(dragStartForm_ + (event->globalPosition().toPoint() - dragStartGlobal_));
 }
 
 void TZepCaption::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->buttons() == Qt::NoButton) m_dragging = false;
+    if (event->buttons() == Qt::NoButton) dragging_ = false;
     Q_EMIT OnMouseUp(event);
 }
 
 void TZepCaption::mouseDoubleClickEvent(QMouseEvent* event) {
     Q_EMIT OnDblClick();
-    if (m_asTitle && m_ownerForm && (BorderIcons() & IconMaximize)) {
-        if (m_ownerForm->isMaximized())
-            m_ownerForm->showNormal();
+    if (asTitle_ && ownerForm_ && (BorderIcons() & IconMaximize)) {
+        if (ownerForm_->isMaximized())
+            ownerForm_->showNormal();
         else
-            m_ownerForm->showMaximized();
+            ownerForm_->showMaximized();
     }
     event->accept();
 }
@@ -272,11 +271,11 @@ void TZepCaption::paintEvent(QPaintEvent*) {
 }
 
 void TZepCaption::PaintTo(QPainter& canvas) {
-    const TCaptionStyle& style = m_focus ? *m_styleActive : *m_styleInactive;
+    const TCaptionStyle& style = focus_ ? *styleActive_ : *styleInactive_;
     const int w = width(), h = height();
     // The bar has no colour of its own: what the style leaves uncovered shows the parent's.
     canvas.fillRect(rect(), palette().color(QPalette::Window));
-    if (m_debug) {
+    if (debug_) {
         canvas.save();
         canvas.setCompositionMode(QPainter::RasterOp_NotDestination);
         canvas.setPen(QPen(Qt::black, 0, Qt::DotLine));
@@ -288,7 +287,7 @@ void TZepCaption::PaintTo(QPainter& canvas) {
         DrawPicture(canvas, style);
     else if (style.GradientTyp() != TCaptionStyle::gsNone)
         DrawGradient(canvas, style.GradientTyp(), 0, 0, w, h, style.ColorBegin(), style.ColorEnd());
-    if (!m_caption.isEmpty() || m_text.Count() > 0) DrawCaptionText(canvas, style);
+    if (!caption_.isEmpty() || text_.Count() > 0) DrawCaptionText(canvas, style);
     DrawBorder(canvas, style);
 }
 
@@ -334,11 +333,11 @@ void TZepCaption::DrawCaptionText(QPainter& canvas, const TCaptionStyle& style) 
     const int flags = HorizontalFlag(settings.AlignmentHorz()) | Qt::AlignTop | Qt::TextWordWrap |
                       Qt::TextExpandTabs | Qt::TextShowMnemonic;
     QString text;
-    if (m_text.Count() > 0) {
-        for (const QString& line : m_text.Lines())
+    if (text_.Count() > 0) {
+        for (const QString& line : text_.Lines())
             text += line + QStringLiteral("\r\n");
     } else {
-        text = m_caption;
+        text = caption_;
     }
     while (!text.isEmpty() && (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n'))))
         text.chop(1);
@@ -360,7 +359,7 @@ void TZepCaption::DrawCaptionText(QPainter& canvas, const TCaptionStyle& style) 
     }
     const QRect area(QPoint(settings.OffsetHorz() + 3, top),
                      QPoint(w - settings.OffsetHorz() - 3 - 1, bottom - 1));
-    if (m_debug) {
+    if (debug_) {
         canvas.save();
         canvas.setPen(Qt::yellow);
         canvas.setBrush(Qt::yellow);

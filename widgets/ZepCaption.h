@@ -39,21 +39,21 @@ public:
     explicit TZepCaption(QWidget* parent = nullptr);
     ~TZepCaption() override;
 
-    bool AsTitle() const { return m_asTitle; }
-    bool Debug() const { return m_debug; }
-    bool Focus() const { return m_focus; }
-    TCaptionStyle* StyleActive() const { return m_styleActive; }
-    TCaptionStyle* StyleInactive() const { return m_styleInactive; }
-    TTitleStyle* StyleTitle() const { return m_styleTitle; }
-    TTextStrings& Text() { return m_text; }
-    QStringList TextLines() const { return m_text.Lines(); }
-    QString Caption() const { return m_caption; }
-    bool DoubleBuffered() const { return m_doubleBuffered; }
-    QWidget* OwnerForm() const { return m_ownerForm; }
+    bool AsTitle() const { return asTitle_; }
+    bool Debug() const { return debug_; }
+    bool Focus() const { return focus_; }
+    TCaptionStyle* StyleActive() const { return styleActive_; }
+    TCaptionStyle* StyleInactive() const { return styleInactive_; }
+    TTitleStyle* StyleTitle() const { return styleTitle_; }
+    TTextStrings& Text() { return text_; }
+    QStringList TextLines() const { return text_.Lines(); }
+    QString Caption() const { return caption_; }
+    bool DoubleBuffered() const { return doubleBuffered_; }
+    QWidget* OwnerForm() const { return ownerForm_; }
     // Names the form explicitly, for a form that is a child widget from the start.
     void SetOwnerForm(QWidget* form);
     // The title buttons by kind (close, maximize, minimize, help, info).
-    TSymbol* Symbol(TSymbol::TSymbolKind kind) const { return m_symbols[kind]; }
+    TSymbol* Symbol(TSymbol::TSymbolKind kind) const { return symbols_[kind]; }
 
     // Runs the title layout.
     void SetAsTitle(bool value);
@@ -63,7 +63,7 @@ public:
     void SetText(const QStringList& lines);
     void SetCaption(const QString& value);
     // Qt composes every widget off-screen already; the flag is kept for the forms.
-    void SetDoubleBuffered(bool value) { m_doubleBuffered = value; }
+    void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
 
     // Paints the whole bar into canvas, as a paint event does.
     void PaintTo(QPainter& canvas);
@@ -98,23 +98,23 @@ private:
     void DrawBorder(QPainter& canvas, const TCaptionStyle& style);
     int BorderIcons() const;
 
-    bool m_asTitle = false;
-    bool m_debug = false;
-    bool m_focus = true;
-    bool m_doubleBuffered = true;
-    TCaptionStyle* m_styleActive;
-    TCaptionStyle* m_styleInactive;
-    TTitleStyle* m_styleTitle;
-    TTextStrings m_text;
-    QString m_caption;
-    QPointer<QWidget> m_ownerForm;
-    std::array<TSymbol*, 5> m_symbols{};
-    QMetaObject::Connection m_activation;
+    bool asTitle_ = false;
+    bool debug_ = false;
+    bool focus_ = true;
+    bool doubleBuffered_ = true;
+    TCaptionStyle* styleActive_;
+    TCaptionStyle* styleInactive_;
+    TTitleStyle* styleTitle_;
+    TTextStrings text_;
+    QString caption_;
+    QPointer<QWidget> ownerForm_;
+    std::array<TSymbol*, 5> symbols_{};
+    QMetaObject::Connection activation_;
 
     // A drag the bar carries out itself, where the window system does not move the form.
-    bool m_dragging = false;
-    QPoint m_dragStartGlobal;
-    QPoint m_dragStartForm;
+    bool dragging_ = false;
+    QPoint dragStartGlobal_;
+    QPoint dragStartForm_;
 };
 
 } // namespace sudoku

@@ -59,40 +59,40 @@ inline QRgb Rgb(const QColor& color) {
 
 class PixelSet {
 public:
-    PixelSet(int width, int height) : m_width(width), m_height(height), m_bits(width * height, false) {}
+    PixelSet(int width, int height) : width_(width), height_(height), bits_(width * height, false) {}
 
     static PixelSet Of(const QImage& image, const QColor& color) {
         PixelSet set(image.width(), image.height());
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) == Rgb(color)) set.m_bits[y * set.m_width + x] = true;
+                if (image.pixel(x, y) == Rgb(color)) set.bits_[y * set.width_ + x] = true;
         return set;
     }
 
     bool Has(int x, int y) const {
-        return x >= 0 && y >= 0 && x < m_width && y < m_height && m_bits[y * m_width + x];
+        return x >= 0 && y >= 0 && x < width_ && y < height_ && bits_[y * width_ + x];
     }
     // Whether the set, moved by (dx, dy), covers (x, y).
     bool HasShifted(int x, int y, int dx, int dy) const { return Has(x - dx, y - dy); }
     int Count() const {
         int n = 0;
-        for (bool b : m_bits)
+        for (bool b : bits_)
             n += b;
         return n;
     }
     // Bounding box of the set, or a null rectangle when empty.
     QRect Bounds() const {
         QRect bounds;
-        for (int y = 0; y < m_height; ++y)
-            for (int x = 0; x < m_width; ++x)
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
                 if (Has(x, y)) bounds = bounds.united(QRect(x, y, 1, 1));
         return bounds;
     }
 
 private:
-    int m_width;
-    int m_height;
-    std::vector<bool> m_bits;
+    int width_;
+    int height_;
+    std::vector<bool> bits_;
 };
 
 // Compares every pixel with what expected() says; returns a description of the first
