@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test: the release build
-# (unit, widget and end-to-end tests) and the sanitizer build (every test but the
-# end-to-end ones, and the fuzzers).
+# (unit, widget, end-to-end and install tests) and the sanitizer build (every test but the
+# end-to-end and install runs and the help viewer's browser window, whose engine is not
+# built for the sanitizers, and the fuzzers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh

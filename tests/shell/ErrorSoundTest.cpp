@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error sound never holds the window longer than the sound itself plus 0.2 seconds,
 // whatever the sound server does: answering, never reporting the end, stalling while
 // the sound starts, stalling while the connection opens, or refusing it.
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <future>
 #include <thread>
+#include <vector>
 
 using namespace sudoku;
 using namespace std::chrono_literals;
@@ -105,7 +107,13 @@ private Q_SLOTS:
         }
         if (server == int(TServer::StallsInPlay)) QCOMPARE(fake->plays.load(), 1); // the others were bells
         if (!playable) QCOMPARE(fake->plays.load(), 0);
-        if (server != int(TServer::StallsInPlay) && server != int(TServer::StallsInOpen)) delete sound;
+        if (server != int(TServer::StallsInPlay) && server != int(TServer::StallsInOpen)) {
+            delete sound;
+        } else {
+            // Kept reachable, so the leak checker does not count the deliberately stalled ones.
+            static auto* stalled = new std::vector<TErrorSound*>;
+            stalled->push_back(sound);
+        }
     }
 
     // A sound given up on that ends late does not cut the next one short.
