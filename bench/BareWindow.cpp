@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: a bare Qt Widgets main window of the game's
 // size with a menu, a toolbar and a status bar, and nothing else.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into a Qt program with LD_PRELOAD by the window benchmark: Qt calls
 // qt_startup_hook when the application object exists. The hook waits for the first paint
 // of a window, lets it finish, then writes the milliseconds since the benchmark started

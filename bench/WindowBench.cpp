@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window benchmark: start-up to the first painted window and resident memory of the
 // game against a bare main window, full repaints of the board, one cell change, new
 // games through the window against headless generation of the same seeds, and the help

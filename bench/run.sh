@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one benchmark command: builds the release benchmarks, then runs the window
 # benchmark on a virtual 1920 x 1080 display and the core benchmarks.
 set -euo pipefail

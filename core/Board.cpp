@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables and small helpers of the board model.
 #include "Board.h"
 #include "Highscore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board model: cells, box shapes, levels and the glyphs of numbers.
 // Everything here is plain data; the rules that change it live in TGame.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the main window turned into the player's moves.
 #include "BoardKeys.h"
 

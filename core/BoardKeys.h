@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's keys, in the game's own key codes (the Windows virtual-key numbers the
 // game has always used): arrows, Enter, Escape, digits, letters and the keypad.
 // Plain C++ so the rules of the keys are tested without a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Candidate bookkeeping. The rules walk the board cell by cell and box by box, which
 // costs GridSize^4 steps per call on the big boards; this does the same work on bit
 // sets, one word per cell and per row, column and box, and keeps every order-dependent

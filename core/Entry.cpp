@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers and marks from the keyboard and the number panel, the score they earn or
 // cost, and the end of a solved game.
 #include "Game.h"

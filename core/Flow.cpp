@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course of a game: new game, restart, the one-second clock with its idle penalty,
 // and when that clock runs. The window owns the real timer and follows ClockRunning.
 #include "Game.h"

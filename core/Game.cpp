@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction of the game and the board model's operations.
 #include "Game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running game: board, shape, selection, score, clock and flags, with the rules
 // that change them. One instance per process (owned by the main window); tests make
 // as many as they like.

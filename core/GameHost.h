@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rules ask of the window. The main window implements it; tests use a fake
 // that records every request. The core never opens a dialog or touches a widget itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of a saved game: what a save file holds, apart from how it is laid out in
 // bytes. The file layer turns bytes into this record and back; TGame::ApplySavedGame
 // swaps a record into the running game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle generator: fills a complete grid at random, box by box, then keeps a
 // level-dependent share of it as the given cells.
 #include "Game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One highscore entry. The core builds it when a game ends; the file layer stores it.
 #pragma once
 

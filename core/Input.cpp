@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player does through the window, as moves into the game: clicks on the board
 // and the number panel, arrow and number keys, the switches of menu and keyboard, and
 // the settings the window brings from the last run. The window only translates its

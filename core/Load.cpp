@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game swapped into the running game, and the running game as a save records
 // it. The bytes of the file are the file layer's business.
 #include "Game.h"

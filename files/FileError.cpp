@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German error texts of the file layer.
 #include "FileError.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one error type of the file layer. Its text is German and ready for the error box;
 // the window catches it at the end of the command that failed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX file access for the file formats: bounded reads and write-then-rename saves.
 #include "FileIo.h"
 

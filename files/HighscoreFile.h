@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Score.lst": every highscore entry of every shape, records back to back without a
 // header: shape, points, date (OLE date), name length and the name in Windows-1252.
 #pragma once

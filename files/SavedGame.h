@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games ("*.sav" and the autosave "Default.sav"): shape, points, level code, every
 // cell row by row, then the optional playing time. Byte for byte the Windows format, so
 // saves move between the two versions. Bytes to record and back, nothing more: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the settings in "Sudoku.ini".
 #include "Settings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve settings kept in "Sudoku.ini", section "Sudoku". The main window reads them
 // once at start and writes them once at exit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between UTF-8 and the Windows-1252 code page.
 #include "Windows1252.h"
 

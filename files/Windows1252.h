@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names in "Score.lst" are 8-bit text in the Windows-1252 code page, as the Windows
 // version writes them; the program itself works in UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line between the game and its help viewer "sudoku-help", written and read
 // in this one place so that both sides always agree:
 //   sudoku-help [--transient-for WINDOW] [--bounds X,Y,WIDTH,HEIGHT] [--end-with-stdin] PAGE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window of the help viewer "sudoku-help": the game's HTML help pages in an
 // embedded browser. It lives in a program of its own, so that the game never loads the
 // browser engine; the game starts the viewer for every opening, so every opening shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sudoku-help: the help viewer the game starts for "Hilfe". It shows one page in the help
 // window, stays above the game window it was given, and ends when the window is closed
 // in any way, or when the game ends (its standard input, a pipe from the game, closes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program icon's one source, an SVG picture, into the PNG files of the hicolor
 // icon theme at build time:  sudoku-render-icon ICON.svg FOLDER SIZE...
 // writes FOLDER/SIZExSIZE/apps/sudoku.png for each size.

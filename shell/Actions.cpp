@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's command surface: one table of commands from which the menu and the
 // toolbar are built, the toolbar's dispatcher TB_Click, and the command handlers that
 // need the window (file dialogs, modal dialogs, the check marks of menu and toolbar).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command surface of the main window: the tags its toolbar buttons carry, by name.
 // The menu and the toolbar themselves are built in Actions.cpp from one command table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name entry "Eingabe" after a solved board: the winner types a name for the
 // highscore list. It has no title-bar buttons and cannot be left without a name.
 #pragma once

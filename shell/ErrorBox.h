@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard error report: the message, an error icon and one OK button. Every
 // failing file operation ends its command here, and the program goes on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error sound of a refused number: the desktop's "dialog-error" sound, played to its
 // end before the call returns, or the terminal bell when no sound server is ready. The
 // connection to the sound server is opened once, off the UI thread, and every wait is

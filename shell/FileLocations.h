@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game keeps its files. A game in a folder the player can write is a portable
 // folder: "Sudoku.ini", "Default.sav" and "Score.lst" lie beside the program, as they
 // always have. An installed game cannot write its folder; then the settings go to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window itself: its parts and their layout, the window's bounds, the key
 // filter that lets the window see every key first, and the host interface the rules
 // talk to. The commands are in Actions.cpp, start-up and shutdown in Session.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window "TForm1": menu, toolbar, board, number panel and status bar. It owns
 // the game and is the game's host: the rules ask it for status texts, repaints, the
 // error sound and the end-of-game dialogs.

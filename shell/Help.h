@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's side of the help: "Hilfe" starts the help viewer "sudoku-help" from the
 // game's folder with the start page, and waits for it the way the game waits for a modal
 // window: the game takes no input until the viewer has ended, however it was closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info dialog: the program's icon, its title and version, the maker's lines and the
 // build number.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the game on behalf of someone who cannot click: a termination signal or the end
 // of the desktop session. It walks the same path a player would take (pop-ups closed, the
 // name entry confirmed, other dialogs cancelled, then the main window closed, which stops

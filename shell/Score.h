@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The highscore dialog "Highscore": one tab per board shape, each listing that shape's
 // entries by points. It owns the eight highscore lists for the whole run: it reads
 // "Score.lst" when it is created at start and writes it back when it is destroyed at exit.

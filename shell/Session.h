@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the game as its files see it: where the three files lie, the settings read
 // once at start and written once at exit, and the start-up and shutdown of the main
 // window in their order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen-reader access to the main window's own parts: the status bar's score, time and
 // message, and the toolbar's info button, which shows only a picture.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Termination signals (SIGTERM, SIGINT, SIGHUP) turned into an ordinary event of the
 // event loop, so the game closes through its normal path and writes its files instead
 // of dying with unsaved marks and a lost highscore.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar "SB": four panels of fixed widths (106, 80, 120, and the rest), the first
 // one holding the progress bar. Texts are plain; the bevels are drawn like the classic bar.
 #pragma once

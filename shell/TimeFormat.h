@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regional long time format as the game writes times: in the highscore list and in
 // the name it proposes for a save.
 #pragma once

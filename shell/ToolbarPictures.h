@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eighteen 16 x 16 toolbar pictures in their three looks: normal, under the mouse and
 // disabled. Drawn in code, so they stay crisp at any device pixel ratio.
 #pragma once

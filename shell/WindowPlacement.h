@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window goes at start-up: the bounds of the last run, moved (and only if
 // they must, shrunk) so the whole window, frame included, lies on the available screen
 // area. Saved bounds from a larger screen or a lower scale factor would otherwise leave

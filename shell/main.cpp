@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the six windows in their order, the event loop, and the teardown in
 // reverse order, which writes the highscores, the automatic save and the settings.
 #include "Eingabe.h"

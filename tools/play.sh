@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game (nothing else: no tests, no benchmarks) and
 # starts it from its build folder, which it then uses as a portable folder.
 set -euo pipefail

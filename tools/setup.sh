@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package the game, its tests and its tools need; with --game only
 # what building and playing the game needs.
 # Idempotent: does nothing (and says nothing) when everything is there already.

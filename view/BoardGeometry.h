@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board geometry shared by the layout, the drawing and the mouse: cell sizes from the
 // board's size, cell rectangles, the small-glyph raster and the font sizes. Plain C++.
 #pragma once

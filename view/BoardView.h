@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board "PB": draws the game into an off-screen image on every repaint and turns
 // mouse presses into selections and mark groups.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floating panel "Form2": a small semi-transparent strip over the board that shows
 // the candidates or marks of the selected cell in one readable line when the cells are
 // too small for them. A press anywhere on it drags it around the main window.

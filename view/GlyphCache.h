@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board glyphs drawn from renderings kept from before. Every glyph is rendered once per
 // face, size, style, colour, number, rectangle size and background colour, exactly as
 // DrawGlyph renders it, and afterwards copied into the board's image pixel for pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way a number's glyph is drawn, shared by the board, the number panel and the
 // floating panel: centred on a single line, clipped to its rectangle.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's key identifiers mapped onto the game's key codes (see BoardKeys.h).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number panel "P_Zahlen" below the board: one button per number in two rows, the
 // upper row entering values, the lower one toggling marks; the mouse alternative to the
 // number keys.

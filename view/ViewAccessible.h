@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen-reader access to the board, the number panel and the floating panel: the board
 // is a table of cells named by row, column and content, and follows the selection.
 #pragma once

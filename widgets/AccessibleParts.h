@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen-reader access to the parts of a widget that have no widget of their own: the
 // cells of the board, the buttons of the number panel, the panels of the status bar.
 // The widget's interface lists them as children; each part is named and placed on

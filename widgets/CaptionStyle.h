@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One complete look of the caption bar: background gradient or nine-part picture, border
 // and caption text.
 #pragma once

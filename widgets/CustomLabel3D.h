@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lightweight label that shows its caption, or several lines of text, with a 3D effect:
 // a solid or single shadow, a raised or sunken look, a halo, or stroked and filled glyph
 // outlines. It draws one of seven frames, keeps margins, can scale its font to fill the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel-exact fills, lines and 3D edges shared by the widgets. Coordinates are logical
 // pixels; rectangles given as left, top, right, bottom exclude their right and bottom edges.
 #pragma once

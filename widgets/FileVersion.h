@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four-part file version the build stamps into an executable (sudoku_stamp_version in
 // widgets/CMakeLists.txt). The symbol is weak: a program built without a stamp still links,
 // and TVersionsInfo then finds no version.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caption bar's two-colour gradients: 256 (or so) solid bands whose colours step from
 // the first colour to the second with truncating integer arithmetic.
 #pragma once

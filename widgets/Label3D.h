@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 3D label as the forms place it; all behaviour lives in TCustomLabel3D.
 #pragma once
 

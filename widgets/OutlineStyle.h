@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pen and brush settings for text drawn as glyph outlines, shared by the 3D label and the
 // caption bar, with the desktop's pen modes, pen styles and brush hatches.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bevelled container panel that can show a placed, stretched or tiled picture, several
 // lines of 3D text (shadow, raised, sunken, outlined, scaled to fit), and lets its owner
 // draw between the background and the text through OnPaint.

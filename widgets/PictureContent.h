@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four margins, in picture pixels, that split a caption picture into corners, edges
 // and centre.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small progress bar drawn entirely by itself: a frame in one of four styles and a
 // continuous or segmented bar growing left to right or bottom to top. Its background is
 // the palette's window colour, which it takes from its parent unless given its own.

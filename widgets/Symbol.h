@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small windowless title button of the caption bar: close, maximize/restore, minimize,
 // help or info. It shows a hover and a pressed state and reports clicks to the bar.
 #pragma once

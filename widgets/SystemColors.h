@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's named colours (button face, bevel shades, caption colours) taken from Qt's
 // palettes, so every widget of the game agrees on them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formatted text output with the 3D effects shared by the 3D label and the caption bar:
 // shadow, halo, raised and sunken looks, glyph outlines, and the engraved disabled look.
 #pragma once

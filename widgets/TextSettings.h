@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a caption bar places and decorates its caption text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of text lines behind a widget's Text: adding, inserting, deleting or clearing
 // lines tells the owner to repaint; replacing a line in place does not.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours, size and place of the caption bar's title buttons.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the file version stamped into the running program, once, and offers it as text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A home-made title bar: a gradient or nine-part picture background, a caption with 3D
 // text effects and a border, in an active and an inactive look. In title mode it docks at
 // the top of its form, follows the application's activation, drags the form, maximizes it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the metainfo from its template; run by the build and by the metainfo test.
 #   cmake -DIN=... -DOUT=... -DAPP_ID=... -DVERSION=... -DDATE=... [-DSCREENSHOT_URL=...] -P Metainfo.cmake
 # The screenshot is part of the metainfo only with the address it is published at: the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Removes every file the last `cmake --install` recorded in install_manifest.txt, then the
 # folders of the game's own that are left empty.
 #   cmake -DMANIFEST=build/install_manifest.txt -P Uninstall.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sudoku-pictures: the pictures of the help pages and the screenshot, made by the game's
 // own windows at build time, off-screen, from fixed saved games, so the pictures always
 // show the program as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's keys: which number a key means, values or marks, arrows, Enter and Escape.
 #include "BoardKeys.h"
 #include "BoardText.h"

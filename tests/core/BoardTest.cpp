@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape table, the box rule, glyphs and an empty board.
 #include "BoardText.h"
 #include "FakeHost.h"

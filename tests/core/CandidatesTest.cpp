@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Candidate bookkeeping: the rules' own examples, and the fast implementation against
 // the literal transcription on random boards and during whole generator runs.
 #include "BoardText.h"

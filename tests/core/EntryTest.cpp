@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering numbers and marks: the scoring table for every level, the two messages, the
 // error sound, marks with a group, the right mouse button, and the end of a game.
 #include "BoardText.h"

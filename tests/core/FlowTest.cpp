@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game flow: new game, restart, the clock tick with its texts and idle penalty, and the
 // rule of when the clock runs.
 #include "BoardText.h"

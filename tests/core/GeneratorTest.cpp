@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle generator: given cells per shape and level, a valid grid, seeds, abort.
 #include "FakeHost.h"
 #include "oracle/LiteralCandidates.h"

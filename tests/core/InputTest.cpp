@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's moves with mouse and keys as the game takes them: presses on the board
 // (selection, Ctrl grouping, the held right button), the number panel's clicks and its
 // fill of all marks, and the right button let go when a game ends or a new one begins.

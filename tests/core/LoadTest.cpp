@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game swapped into the running game: what it takes over, the order in which the
 // clock, the host and the selection follow, and what a record without playing time keeps.
 #include "BoardText.h"

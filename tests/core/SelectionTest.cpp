@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selected cell, the availability of copy and paste, and copying marks.
 #include "BoardText.h"
 #include "FakeHost.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, end to end: copied into a fresh folder, started on a virtual X
 // display, played with synthetic keys, closed the way a player closes it, and judged by
 // the files it leaves behind, byte for byte.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help as a player meets it, on a virtual display: F1 in the game starts the viewer
 # "sudoku-help" at the help window's place and size, above the game window; Escape ends
 # the viewer and the game goes on; and when the game ends while the help is open, even

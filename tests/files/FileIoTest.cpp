@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving: a write that fails half-way or is killed leaves the previous file as it was and
 // says which file and why; temporary files follow one pattern and are cleaned up; modes
 // and symbolic links survive a save.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Score.lst": record layout, list order, names in Windows-1252, damaged files.
 #include "HighscoreFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI reader and writer: number syntax, lookup rules, and writes that leave every
 // other line of the file as it was.
 #include "IniFile.h"

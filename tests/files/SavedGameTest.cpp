@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games on bytes: the layout, the round trip of a record, and files that must be
 // refused. Swapping a record into the running game is the core's (LoadTest).
 #include "SavedGame.h"

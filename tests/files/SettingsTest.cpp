@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve settings of "Sudoku.ini": defaults, odd values, and the written file.
 #include "Settings.h"
 

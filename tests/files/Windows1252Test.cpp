@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code page conversion of highscore names.
 #include "Windows1252.h"
 

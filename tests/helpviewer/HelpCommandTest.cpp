@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line between the game and the viewer, both ways, and the viewer program
 // itself: it refuses a command line it does not understand, and it ends when the game
 // ends (its standard input closes) or when its window is closed.

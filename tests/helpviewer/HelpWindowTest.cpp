@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer's window: the sandbox switch for root, the layout and its anchors, the
 // message for missing pages, closing, and the browser really loading the pages the build
 // copied and following their links.

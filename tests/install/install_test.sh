@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a player gets it from `cmake --install`: the desktop entry and the metainfo
 # validate, the manual page formats without warnings, and every file lies where the
 # desktop looks for it. Then the installed tree is made read-only and the launcher is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar pictures (also the highscore dialog's tab pictures) and the status bar on a
 // light and a dark desktop palette: the ink stands out from its background on both, and
 // the light look keeps its classic dark grey ink.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name entry: it cannot be left without a name, takes any name of at least one
 // character, starts empty every time, and keeps its layout and frame.
 #include "Eingabe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game keeps its files: beside itself in a folder it may write, in the player's
 // XDG folders otherwise, with the files beside the program taken over once; and where the
 // help pages are found, beside the program or in the installed data folder.

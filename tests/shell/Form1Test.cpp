@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in a folder of its own: start-up from the files, commands of menu and
 // toolbar, keys, layout, the refusal of "Default.sav", and shutdown writing the files.
 #include "Form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages as shipped: every page present and copied beside the game, German UTF-8,
 // nothing loaded from outside, every link leading to an existing page and anchor, every
 // page reachable from the start page, and the tables agreeing with the game's rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's side of the help: the command line the viewer gets, the game standing still
 // while a viewer runs (no keys, no shortcuts, no clicks, no close, no clock), going on
 // when it ends, and a viewer that cannot start. A small script stands in for the viewer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info dialog: layout, texts, label styles, the build line of the running program's
 // version (built once with a stamp and once without), the icon, and closing.
 #include "Info.h"

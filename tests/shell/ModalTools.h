@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for tests of modal windows: answer the boxes a test expects, fail at once on any
 // other, and make sure a failing test cannot leave a modal loop waiting for input forever.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing from outside (a termination signal, the end of the desktop session): the signal
 // arrives as an event, the name entry keeps the winner's highscore, other dialogs are
 // cancelled, and a main window that refuses (a running generation) is asked again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own progress bar in the status bar: one continuous bar in the selection
 // colour inside a black one-pixel outline, after a new game and after a load.
 #include "Form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The highscore dialog: row order, tabs, columns and dates, "Score.lst" read at creation
 // and written at destruction, damaged and unwritable files, layout and position.
 #include "Score.h"

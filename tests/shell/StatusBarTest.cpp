@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar: panel widths, and a message too long for its panel shortened with "…"
 // and offered whole as the panel's tooltip.
 #include "StatusBar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up position: saved bounds that fit stay exactly as they are; bounds that
 // reach off the screen are moved, and shrunk only when moving is not enough.
 #include "WindowPlacement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boards written as text for the tests: one row per line, a glyph per cell, "." empty.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the tests render a widget off-screen: through its paint event, at device
 // pixel ratio 1, into an image whose unpainted pixels stay magenta.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # sudoku-gen from the outside: usage errors, seeds that repeat and seeds that differ.
 set -u
 gen="$1"

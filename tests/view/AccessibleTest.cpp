@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds on the board, the number panel and the floating panel:
 // the board as a table of named cells that follows the selection, the panel's buttons
 // by number and row, and a named floating panel; all through QAccessible.

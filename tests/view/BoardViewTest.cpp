@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's layout, its pixels and its mouse handling.
 #include "BoardView.h"
 #include "BoardGeometry.h"

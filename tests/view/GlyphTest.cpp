@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's glyphs: copied from the glyph cache they draw exactly the pixels of direct
 // text drawing, and no small glyph ever loses ink to the clipping of its slot, on the
 // board or on the floating panel, from the design size up to a 4K window.

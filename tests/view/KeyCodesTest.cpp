@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's keys mapped onto the game's own key codes.
 #include "KeyCodes.h"
 #include "BoardKeys.h"

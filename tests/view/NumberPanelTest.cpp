@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number panel: strip geometry and hit test, its pixels, the press frame, and what
 // clicks do to the selected cell and the grouped cells.
 #include "NumberPanel.h"

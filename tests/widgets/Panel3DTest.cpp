@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel tests of the 3D panel: bevels, paint order, text placement and effects, picture
 // flags, and the repaints its text list triggers.
 #include "Panel3D.h"

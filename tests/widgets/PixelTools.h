@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the widget pixel tests: off-screen rendering at device pixel ratio 1, pixel
 // sets of one colour, and comparisons that name the first differing pixel.
 #pragma once

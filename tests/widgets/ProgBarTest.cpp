@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel tests of the progress bar: bar ends, segments, frames and repaint behaviour.
 #include "ProgBar.h"
 #include "PixelTools.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program built without a version stamp gets an empty version text.
 #include "VersionsInfo.h"
 

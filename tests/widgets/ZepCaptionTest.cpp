@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the caption bar: gradient bands, the floating panel's strip, activation,
 // title buttons, dragging and double clicks.
 #include "ZepCaption.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sudoku-gen: generates puzzles without a window and reports what each run cost.
 //   sudoku-gen SHAPE LEVEL [--seed N] [--count N] [--out FILE]
 #include "FileError.h"

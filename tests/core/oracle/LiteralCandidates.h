@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The candidate rules transcribed word for word, cell by cell, with no shortcuts.
 // Slow on purpose: it is the reference the fast implementation is checked against.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's steps transcribed one by one, with no shortcuts, drawing from the same
 // random source as the game: the reference the fast generator is checked against.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the highscore reader: no input may crash it or allocate beyond its size, and
 // whatever it keeps must survive a write and a read unchanged.
 #include "FileError.h"

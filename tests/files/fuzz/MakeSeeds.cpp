@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed inputs of the fuzzers: one real file of each kind and a few variants.
 #include "Game.h"
 #include "HighscoreFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the saved-game reader: no input may crash it, and every input it accepts must
 // write back to the same bytes, up to the end of the playing time when the file has one
 // and up to the end of the cells when it has not.
