@@ -12,26 +12,17 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "AccessibleEvents.h"
+
 using namespace sudoku;
+using sudoku::test::Record;
+using sudoku::test::seen;
 
 namespace {
 
 const QString WrongNumber = QStringLiteral("Diese Zahl führt hier nicht zur Lösung.");
 // The status bar's width in the window's design size.
 constexpr int DesignWidth = 454;
-
-struct TSeen {
-    QAccessible::Event type;
-    int child;
-    QString name;
-};
-std::vector<TSeen> seen;
-
-void Record(QAccessibleEvent* event) {
-    QString name;
-    if (QAccessibleInterface* iface = event->accessibleInterface()) name = iface->text(QAccessible::Name);
-    seen.push_back({event->type(), event->child(), name});
-}
 
 } // namespace
 

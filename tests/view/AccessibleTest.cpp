@@ -14,24 +14,15 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include "AccessibleEvents.h"
+
 using namespace sudoku;
 using sudoku::test::FakeHost;
 using sudoku::test::LoadBoard;
+using sudoku::test::Record;
+using sudoku::test::seen;
 
 namespace {
-
-struct TSeen {
-    QAccessible::Event type;
-    int child;
-    QString name;
-};
-std::vector<TSeen> seen;
-
-void Record(QAccessibleEvent* event) {
-    QString name;
-    if (QAccessibleInterface* iface = event->accessibleInterface()) name = iface->text(QAccessible::Name);
-    seen.push_back({event->type(), event->child(), name});
-}
 
 QAccessibleInterface* Cell(QWidget* board, int row, int column) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The accessibility events a widget sent, recorded for the tests: the offscreen platform
+// cannot switch on a screen reader, so the widgets' event sink is pointed at Record.
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+#include <vector>
+
+namespace sudoku::test {
+
+struct TSeen {
+    QAccessible::Event type;
+    int child;
+    QString name;
+};
+
+inline std::vector<TSeen> seen;
+
+inline void Record(QAccessibleEvent* event) {
+    QString name;
+    if (QAccessibleInterface* iface = event->accessibleInterface()) name = iface->text(QAccessible::Name);
+    seen.push_back({event->type(), event->child(), name});
+}
+
+} // namespace sudoku::test
