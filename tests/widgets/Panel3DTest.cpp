@@ -3,7 +3,9 @@
 // flags, and the repaints its text list triggers.
 #include "Panel3D.h"
 #include "PixelTools.h"
+#include "TextEffects.h"
 
+#include <QPainterPath>
 #include <QtTest>
 
 #include <cmath>
@@ -35,7 +37,146 @@ struct TextPanel {
     QRect InkBounds() { return PixelSet::Of(Render(panel), Ink).Bounds(); }
 };
 
+// The panel's text drawing as it stood when it had its own copy of the effect output, kept
+// word for word as the oracle that the drawing through the shared text effects is measured
+// against, pixel for pixel. It takes every setting from the panel and only the lines from
+// the caller, so that it can paint into an otherwise identical panel without text.
+QFont OracleFontWithHeight(QFont font, int height) {
+    if (height < 0) {
+        font.setPixelSize(-height);
+    } else if (height > 0) {
+        int pixelSize = height;
+        font.setPixelSize(pixelSize);
+        while (pixelSize > 1 && QFontMetrics(font).height() > height)
+            font.setPixelSize(--pixelSize);
+    }
+    return font;
+}
+
+void OracleDrawText(QPainter& canvas, const TPanel3D& panel, const QStringList& lines) {
+    const int lineCount = static_cast<int>(lines.size());
+    if (lineCount == 0) return;
+    QFont textFont = panel.font();
+    const QRect area = panel.TextArea();
+    const int areaLeft = area.left(), areaTop = area.top();
+    const int areaRight = areaLeft + area.width(), areaBottom = areaTop + area.height();
+
+    if (panel.TextScale()) {
+        int height = (areaBottom - areaTop - 4) / lineCount;
+        textFont = OracleFontWithHeight(textFont, height);
+        auto widthOf = [](const QFont& f, const QString& line) {
+            return QFontMetrics(f).horizontalAdvance(line);
+        };
+        int longest = 0;
+        for (int i = 1; i < lineCount; ++i)
+            if (widthOf(textFont, lines[i]) > widthOf(textFont, lines[longest])) longest = i;
+        const QString longestLine = lines[longest];
+        if (widthOf(textFont, longestLine) > areaRight - areaLeft) {
+            for (;;) {
+                if (height >= -5 && height <= 5) break;
+                height += height > 5 ? -2 : 2;
+                textFont = OracleFontWithHeight(textFont, height);
+                if (widthOf(textFont, longestLine) < areaRight - areaLeft) break;
+            }
+        }
+    }
+
+    const int lineHeight = QFontMetrics(textFont).height();
+    int top = areaTop;
+    if (panel.AlignmentVert() == TPanel3D::taBottomJustify)
+        top = areaBottom - lineCount * (lineHeight + 2);
+    else if (panel.AlignmentVert() == TPanel3D::taMiddleJustify)
+        top = areaTop + ((areaBottom - areaTop) - lineCount * lineHeight) / 2;
+
+    const QColor fontColor = panel.palette().color(QPalette::WindowText);
+    const QFont drawFont = WithQuality(textFont, panel.TextAntialiased());
+    const int horizontal = panel.AlignmentHorz() == TPanel3D::taRightJustify ? Qt::AlignRight
+                           : panel.AlignmentHorz() == TPanel3D::taCenter     ? Qt::AlignHCenter
+                                                                             : Qt::AlignLeft;
+    const int flags =
+        horizontal | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::TextSingleLine;
+    QPainterPath path;
+
+    canvas.save();
+    canvas.setBackgroundMode(Qt::TransparentMode);
+    canvas.setFont(drawFont);
+    for (int i = 0; i < lineCount; ++i) {
+        const QString line = lines[i];
+        const QRect lineRect(QPoint(areaLeft, top), QPoint(areaRight - 1, areaBottom - 1));
+        auto output = [&](int dx, int dy, const QColor& color) {
+            if (lineRect.width() <= 0 || lineRect.height() <= 0) return;
+            const QRect moved = lineRect.translated(dx, dy);
+            if (panel.TextOutline()) {
+                AddTextToPath(path, moved, flags, line, drawFont);
+            } else {
+                canvas.setPen(color);
+                canvas.drawText(moved, flags, line);
+            }
+        };
+        if (panel.TextStyle() == TPanel3D::taOuter) {
+            output(-1, -1, Qt::white);
+            output(1, 1, Qt::black);
+        } else if (panel.TextStyle() == TPanel3D::taInner) {
+            output(-1, -1, Qt::black);
+            output(1, 1, Qt::white);
+        } else if (panel.TextStyle() == TPanel3D::taShadow) {
+            output(panel.TextShadowWidth(), panel.TextShadowWidth(), panel.TextShadowColor());
+        }
+        output(0, 0, fontColor);
+        top += lineHeight;
+    }
+    if (panel.TextOutline()) {
+        QPen pen(panel.TextOutlineColor(), panel.TextOutlineWidth(),
+                 TOutlineStyle::QtPenStyle(panel.TextOutlineStyle()));
+        canvas.setPen(pen);
+        canvas.setBrush(Qt::NoBrush);
+        canvas.setCompositionMode(TOutlineStyle::CompositionMode(panel.TextOutlineMode()));
+        canvas.drawPath(path);
+    }
+    canvas.restore();
+}
+
+// One combination of the text settings the oracle is compared in.
+struct TextCase {
+    TPanel3D::TTextStyle style = TPanel3D::taNone;
+    int shadowWidth = 1;
+    // Filled text, or only glyph outlines stroked with the pen below.
+    bool outline = false;
+    TOutlineStyle::TPenMode outlineMode = TOutlineStyle::pmCopy;
+    TOutlineStyle::TPenStyle outlineStyle = TOutlineStyle::psSolid;
+    int outlineWidth = 0;
+    QStringList lines;
+    int abstand = 0;
+    TPanel3D::TAlignment horz = TPanel3D::taCenter;
+    TPanel3D::TAlignmentVert vert = TPanel3D::taMiddleJustify;
+    bool scale = false;
+    bool antialiased = false;
+};
+
+void ApplyTextSettings(TPanel3D& panel, const TextCase& c) {
+    panel.setFont(TestFont(12));
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::WindowText, Ink);
+    panel.setPalette(palette);
+    panel.SetColor(Face);
+    panel.SetTextStyle(c.style);
+    panel.SetTextShadowWidth(c.shadowWidth);
+    panel.SetTextShadowColor(Qt::red);
+    panel.SetTextOutline(c.outline);
+    panel.SetTextOutlineColor(Qt::green);
+    panel.SetTextOutlineMode(c.outlineMode);
+    panel.SetTextOutlineStyle(c.outlineStyle);
+    panel.SetTextOutlineWidth(c.outlineWidth);
+    panel.SetAlignmentHorz(c.horz);
+    panel.SetAlignmentVert(c.vert);
+    panel.SetTextScale(c.scale);
+    panel.SetTextAbstand(c.abstand);
+    panel.SetTextAntialiased(c.antialiased);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TextCase)
 
 class Panel3DTest : public QObject {
     Q_OBJECT
@@ -263,6 +404,113 @@ private Q_SLOTS:
         const QRect wideInk = wide.InkBounds();
         QVERIFY(!wideInk.isNull());
         QVERIFY(wideInk.right() < 183);
+    }
+
+    // Every text style, filled and outlined, with one line, several lines, more lines than
+    // fit, lines below a narrowed text area, tabs, ampersands and line breaks inside a line,
+    // in every alignment, crisp, smooth and scaled: the panel draws exactly what the oracle
+    // draws into a panel that has the same settings but no text of its own.
+    void textMatchesOracle_data() {
+        QTest::addColumn<TextCase>("textCase");
+        struct Style {
+            const char* name;
+            TPanel3D::TTextStyle style;
+            int shadowWidth;
+        };
+        const Style styles[] = {{"none", TPanel3D::taNone, 1},
+                                {"shadow", TPanel3D::taShadow, 1},
+                                {"shadow3", TPanel3D::taShadow, 3},
+                                {"outer", TPanel3D::taOuter, 1},
+                                {"inner", TPanel3D::taInner, 1}};
+        struct Outline {
+            const char* name;
+            bool on;
+            TOutlineStyle::TPenMode mode;
+            TOutlineStyle::TPenStyle style;
+            int width;
+        };
+        // A wide xor pen makes the outlines of neighbouring copies and lines overlap, so
+        // stroking them as one path or as several shows in the pixels.
+        const Outline outlines[] = {{"filled", false, TOutlineStyle::pmCopy, TOutlineStyle::psSolid, 0},
+                                    {"outline", true, TOutlineStyle::pmCopy, TOutlineStyle::psSolid, 0},
+                                    {"xor-outline", true, TOutlineStyle::pmXor, TOutlineStyle::psDash, 5}};
+        struct Lines {
+            const char* name;
+            QStringList lines;
+            int abstand = 0;
+        };
+        const Lines lineSets[] = {
+            {"one line", {QStringLiteral("Ag&b Wüy")}},
+            {"three lines", {QStringLiteral("Ägy"), QStringLiteral("Éjq Ö"), QStringLiteral("Hallo Welt")}},
+            {"seven lines",
+             {QStringLiteral("Zeile 1"), QStringLiteral("Zeile 2"), QStringLiteral("Zeile 3"),
+              QStringLiteral("Zeile 4"), QStringLiteral("Zeile 5"), QStringLiteral("Zeile 6"),
+              QStringLiteral("Zeile 7")}},
+            {"breaks and tabs", {QStringLiteral("A\tb&&c"), QStringLiteral("x\r\ny&z\rw"), QString()}},
+            {"too wide", {QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW"), QStringLiteral("W")}},
+            // 14 pixels of Abstand end the text area at y = 25: the second line starts below
+            // it, yet its glyphs would still fall inside the panel.
+            {"below the area",
+             {QStringLiteral("Oben"), QStringLiteral("Unten"), QStringLiteral("Ganz")},
+             14}};
+        const std::pair<const char*, TPanel3D::TAlignment> horizontals[] = {
+            {"left", TPanel3D::taLeftJustify},
+            {"centre", TPanel3D::taCenter},
+            {"right", TPanel3D::taRightJustify}};
+        const std::pair<const char*, TPanel3D::TAlignmentVert> verticals[] = {
+            {"top", TPanel3D::taTopJustify},
+            {"middle", TPanel3D::taMiddleJustify},
+            {"bottom", TPanel3D::taBottomJustify}};
+        struct Font {
+            const char* name;
+            bool scale;
+            bool antialiased;
+        };
+        const Font fonts[] = {
+            {"fixed crisp", false, false}, {"fixed smooth", false, true}, {"scaled", true, false}};
+        for (const Style& style : styles)
+            for (const Outline& outline : outlines)
+                for (const Lines& lines : lineSets)
+                    for (const auto& [horzName, horz] : horizontals)
+                        for (const auto& [vertName, vert] : verticals)
+                            for (const Font& font : fonts) {
+                                TextCase c;
+                                c.style = style.style;
+                                c.shadowWidth = style.shadowWidth;
+                                c.outline = outline.on;
+                                c.outlineMode = outline.mode;
+                                c.outlineStyle = outline.style;
+                                c.outlineWidth = outline.width;
+                                c.lines = lines.lines;
+                                c.abstand = lines.abstand;
+                                c.horz = horz;
+                                c.vert = vert;
+                                c.scale = font.scale;
+                                c.antialiased = font.antialiased;
+                                QTest::addRow("%s/%s/%s/%s/%s/%s", style.name, outline.name, lines.name,
+                                              horzName, vertName, font.name)
+                                    << c;
+                            }
+    }
+    void textMatchesOracle() {
+        QFETCH(TextCase, textCase);
+        TPanel3D panel;
+        ApplyTextSettings(panel, textCase);
+        panel.SetText(textCase.lines);
+
+        TPanel3D oracle;
+        ApplyTextSettings(oracle, textCase);
+        const QImage background = Render(oracle);
+        connect(&oracle, &TPanel3D::OnPaint, &oracle,
+                [&](QPainter* canvas) { OracleDrawText(*canvas, oracle, textCase.lines); });
+        const QImage expected = Render(oracle);
+        QVERIFY2(expected != background,
+                 "the oracle must draw something for the comparison to mean anything");
+
+        const QImage actual = Render(panel);
+        const QString diff =
+            FirstDifference(actual, [&](int x, int y) { return QColor(expected.pixel(x, y)); });
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
     void pictureFlagsExcludeEachOther() {
