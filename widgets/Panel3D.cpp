@@ -31,6 +31,11 @@ QFont FontWithHeight(QFont font, int height) {
     return font;
 }
 
+// The panel's four styles are the first four of the shared effects, in the same order.
+static_assert(int(TEffectStyle::None) == TPanel3D::taNone &&
+              int(TEffectStyle::Shadow) == TPanel3D::taShadow &&
+              int(TEffectStyle::Outer) == TPanel3D::taOuter && int(TEffectStyle::Inner) == TPanel3D::taInner);
+
 int HorizontalFlag(TPanel3D::TAlignment alignment) {
     switch (alignment) {
     case TPanel3D::taLeftJustify:
@@ -350,48 +355,32 @@ void TPanel3D::DrawText(QPainter& canvas) {
     else if (alignmentVert_ == taMiddleJustify)
         top = areaTop + ((areaBottom - areaTop) - lineCount * lineHeight) / 2;
 
-    const QColor fontColor = palette().color(QPalette::WindowText);
     const QFont drawFont = WithQuality(textFont, textAntialiased_);
     const int flags = HorizontalFlag(alignmentHorz_) | Qt::AlignTop | Qt::TextExpandTabs |
                       Qt::TextShowMnemonic | Qt::TextSingleLine;
-    QPainterPath path;
+    // One path for all lines, stroked once, so that a mixing pen mode meets every pixel of
+    // the outlines once, where lines and their copies overlap too.
+    QPainterPath outline;
+    const TTextEffect effect{.Style = static_cast<TEffectStyle>(textStyle_),
+                             .TextColor = palette().color(QPalette::WindowText),
+                             .ShadowColor = textShadowColor_,
+                             .ShadowFill = false,
+                             .ShadowWidth = textShadowWidth_,
+                             .CollectPath = textOutline_ ? &outline : nullptr};
 
-    canvas.save();
-    canvas.setBackgroundMode(Qt::TransparentMode);
-    canvas.setFont(drawFont);
     for (int i = 0; i < lineCount; ++i) {
-        const QString line = text_.Strings(i);
         const QRect lineRect(QPoint(areaLeft, top), QPoint(areaRight - 1, areaBottom - 1));
-        auto output = [&](int dx, int dy, const QColor& color) {
-            if (lineRect.width() <= 0 || lineRect.height() <= 0) return;
-            const QRect moved = lineRect.translated(dx, dy);
-            if (textOutline_) {
-                AddTextToPath(path, moved, flags, line, drawFont);
-            } else {
-                canvas.setPen(color);
-                canvas.drawText(moved, flags, line);
-            }
-        };
-        if (textStyle_ == taOuter) {
-            output(-1, -1, Qt::white);
-            output(1, 1, Qt::black);
-        } else if (textStyle_ == taInner) {
-            output(-1, -1, Qt::black);
-            output(1, 1, Qt::white);
-        } else if (textStyle_ == taShadow) {
-            output(textShadowWidth_, textShadowWidth_, textShadowColor_);
-        }
-        output(0, 0, fontColor);
+        // Lines that start below the text area are left out, also from the outline path,
+        // which no rectangle clips.
+        if (lineRect.width() > 0 && lineRect.height() > 0)
+            DrawEffectText(canvas, lineRect, flags, text_.Strings(i), drawFont, effect);
         top += lineHeight;
     }
-    if (textOutline_) {
-        QPen pen(textOutlineColor_, textOutlineWidth_, TOutlineStyle::QtPenStyle(textOutlineStyle_));
-        canvas.setPen(pen);
-        canvas.setBrush(Qt::NoBrush);
-        canvas.setCompositionMode(TOutlineStyle::CompositionMode(textOutlineMode_));
-        canvas.drawPath(path);
-    }
-    canvas.restore();
+    if (textOutline_)
+        StrokeOutlinePath(
+            canvas, outline,
+            QPen(textOutlineColor_, textOutlineWidth_, TOutlineStyle::QtPenStyle(textOutlineStyle_)),
+            textOutlineMode_);
 }
 
 void TPanel3D::resizeEvent(QResizeEvent* event) {

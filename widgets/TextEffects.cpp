@@ -79,41 +79,53 @@ void AddTextToPath(QPainterPath& path, const QRect& rect, int flags, const QStri
     }
 }
 
-void StrokeOutlinePath(QPainter& canvas, const QPainterPath& path, const TOutlineStyle& outline) {
+void StrokeOutlinePath(QPainter& canvas, const QPainterPath& path, const QPen& pen,
+                       TOutlineStyle::TPenMode mode) {
     canvas.save();
-    QPen pen(outline.LineColor(), outline.LineWidth(), TOutlineStyle::QtPenStyle(outline.LineStyle()));
+    canvas.setPen(pen);
+    canvas.setBrush(Qt::NoBrush);
+    canvas.setCompositionMode(TOutlineStyle::CompositionMode(mode));
+    canvas.drawPath(path);
+    canvas.restore();
+}
+
+void StrokeOutlinePath(QPainter& canvas, const QPainterPath& path, const TOutlineStyle& outline) {
+    const QPen pen(outline.LineColor(), outline.LineWidth(), TOutlineStyle::QtPenStyle(outline.LineStyle()));
+    if (!outline.Fill()) {
+        StrokeOutlinePath(canvas, path, pen, outline.LineMode());
+        return;
+    }
+    canvas.save();
     canvas.setPen(pen);
     canvas.setCompositionMode(TOutlineStyle::CompositionMode(outline.LineMode()));
-    if (outline.Fill()) {
-        if (!outline.FillBitmap().isNull())
-            canvas.setBrush(QBrush(outline.FillLineColor(), outline.FillBitmap()));
-        else
-            canvas.setBrush(
-                QBrush(outline.FillLineColor(), TOutlineStyle::QtBrushStyle(outline.FillStyle())));
-        canvas.setBackground(outline.FillColor());
-        canvas.setBackgroundMode(outline.FillMode() == TOutlineStyle::fmOPAQUE ? Qt::OpaqueMode
-                                                                               : Qt::TransparentMode);
-    } else {
-        canvas.setBrush(Qt::NoBrush);
-    }
+    if (!outline.FillBitmap().isNull())
+        canvas.setBrush(QBrush(outline.FillLineColor(), outline.FillBitmap()));
+    else
+        canvas.setBrush(QBrush(outline.FillLineColor(), TOutlineStyle::QtBrushStyle(outline.FillStyle())));
+    canvas.setBackground(outline.FillColor());
+    canvas.setBackgroundMode(outline.FillMode() == TOutlineStyle::fmOPAQUE ? Qt::OpaqueMode
+                                                                           : Qt::TransparentMode);
     canvas.drawPath(path);
     canvas.restore();
 }
 
 void DrawEffectText(QPainter& canvas, const QRect& rect, int flags, const QString& text, const QFont& font,
                     const TTextEffect& effect) {
-    const QString lines = NormalizeLineBreaks(text);
+    // Qt shows each character of a break inside a single line as a space, so a carriage
+    // return with its line feed stays two characters there.
+    const QString lines = (flags & Qt::TextSingleLine) ? text : NormalizeLineBreaks(text);
     canvas.save();
     canvas.setFont(font);
     canvas.setBackgroundMode(Qt::TransparentMode);
     canvas.setBrush(Qt::NoBrush);
 
     const bool outlined = !effect.Disabled && effect.Style == TEffectStyle::Outline && effect.Outline;
-    QPainterPath path;
+    QPainterPath ownPath;
+    QPainterPath* path = effect.CollectPath ? effect.CollectPath : outlined ? &ownPath : nullptr;
     auto output = [&](int dx, int dy, const QColor& color) {
         const QRect moved = rect.translated(dx, dy);
-        if (outlined) {
-            AddTextToPath(path, moved, flags, lines, font);
+        if (path) {
+            AddTextToPath(*path, moved, flags, lines, font);
         } else {
             canvas.setPen(color);
             canvas.drawText(moved, flags, lines);
@@ -154,7 +166,7 @@ void DrawEffectText(QPainter& canvas, const QRect& rect, int flags, const QStrin
         break;
     }
     output(0, 0, effect.TextColor);
-    if (outlined) StrokeOutlinePath(canvas, path, *effect.Outline);
+    if (path == &ownPath) StrokeOutlinePath(canvas, ownPath, *effect.Outline);
     canvas.restore();
 }
 
