@@ -2,12 +2,14 @@
 // The window benchmark: start-up to the first painted window and resident memory of the
 // game against a bare main window, full repaints of the board, one cell change, new
 // games through the window against headless generation of the same seeds, and the help
-// window. Prints one Markdown table; run it on a display (bench/run.sh uses Xvfb).
+// window's first page. Prints one Markdown table; run it on a display (bench/run.sh uses Xvfb).
 #include "BoardGeometry.h"
 #include "BoardView.h"
+#include "FileLocations.h"
 #include "Form1.h"
 #include "Game.h"
 #include "GameHost.h"
+#include "HelpCommand.h"
 #include "ProgBar.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -279,16 +282,47 @@ void NewGames(int seeds) {
 
 // ---- Help ----
 
-void Help() {
-    const QString viewer =
-        QFileInfo(QStringLiteral(SUDOKU_GAME)).absolutePath() + QStringLiteral("/sudoku-help");
+// From the command that starts the viewer, as "Hilfe" does, to the viewer's word that its
+// first page has loaded; every run is a fresh viewer process.
+void Help(int runs) {
+    const QString gameDir = QFileInfo(QStringLiteral(SUDOKU_GAME)).absolutePath();
+    const QString viewer = gameDir + QStringLiteral("/sudoku-help");
+    const QString what = QStringLiteral("help window, first page after the command");
     if (!QFileInfo::exists(viewer)) {
-        Row(QStringLiteral("help window, first page after the command"), QStringLiteral("not measured"),
-            QStringLiteral("no sudoku-help beside the game yet"));
+        Row(what, QStringLiteral("not measured"), QStringLiteral("no sudoku-help beside the game"));
         return;
     }
-    Row(QStringLiteral("help window, first page after the command"), QStringLiteral("not measured"),
-        QStringLiteral("the viewer reports no first page to this benchmark yet"));
+    THelpCommand command;
+    command.Page = HelpStartPage((gameDir + QLatin1Char('/')).toStdString());
+    command.EndWithStdin = true;
+    std::vector<double> loaded;
+    QString failure;
+    for (int i = 0; i < runs && failure.isEmpty(); ++i) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SUDOKU_HELP_REPORT_LOADED"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const double t = NowNs();
+        process.start(viewer, HelpCommandArguments(command));
+        QByteArray line;
+        while (!line.contains('\n') && process.waitForReadyRead(20000))
+            line += process.readAllStandardOutput();
+        if (line.startsWith("geladen"))
+            loaded.push_back((NowNs() - t) / 1e6);
+        else
+            failure = line.isEmpty() ? QStringLiteral("no answer from the viewer")
+                                     : QString::fromUtf8(line).trimmed();
+        process.closeWriteChannel();
+        if (!process.waitForFinished(10000)) process.kill();
+        process.waitForFinished(1000);
+    }
+    if (!failure.isEmpty()) {
+        Row(what, QStringLiteral("not measured"), failure);
+        return;
+    }
+    Row(what, Format(Summarize(loaded), "ms", 0),
+        QStringLiteral("%1 fresh viewers, until the page has loaded; target ≤ 1000 ms").arg(runs));
 }
 
 } // namespace
@@ -300,7 +334,7 @@ int main(int argc, char** argv) {
     std::printf("| measurement | median (10th–90th percentile) | note |\n|---|---|---|\n");
     if (!args.contains(QStringLiteral("--no-start"))) StartUp(quick ? 4 : 20);
     if (!args.contains(QStringLiteral("--no-repaint"))) Repaint(quick ? 20 : 200);
-    NewGames(quick ? 5 : 30);
-    Help();
+    if (!args.contains(QStringLiteral("--no-new-games"))) NewGames(quick ? 5 : 30);
+    if (!args.contains(QStringLiteral("--no-help"))) Help(quick ? 3 : 10);
     return 0;
 }

@@ -33,6 +33,16 @@ constexpr int ButtonBottomGap = 9; // 613 - (579 + 25)
 void PrepareWebEngine() {
     static const char* const Variable = "QTWEBENGINE_DISABLE_SANDBOX";
     if (geteuid() == 0 && !qEnvironmentVariableIsSet(Variable)) qputenv(Variable, "1");
+    // The viewer shows the game's own pages and nothing else, one page at a time: the
+    // browser's separate page and helper processes would only add their start-up (about a
+    // third of a second here) to every "Hilfe", since each opening is a fresh viewer.
+    static const char* const Flags = "QTWEBENGINE_CHROMIUM_FLAGS";
+    QByteArray flags = qgetenv(Flags);
+    if (!flags.contains("--single-process")) {
+        if (!flags.isEmpty()) flags += ' ';
+        flags += "--single-process";
+        qputenv(Flags, flags);
+    }
     // The web engine shares its GL context with the widgets, which only works when this is
     // set before the application object exists.
     if (QCoreApplication::instance() == nullptr) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -44,28 +54,28 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent) {
     setSizeGripEnabled(true);
     setMinimumSize(240, 160);
 
-    m_button1 = new QPushButton(QStringLiteral("Schließen"), this);
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button1->setDefault(true);
-    connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
+    button1_ = new QPushButton(QStringLiteral("Schließen"), this);
+    button1_->setObjectName(QStringLiteral("Button1"));
+    button1_->setDefault(true);
+    connect(button1_, &QPushButton::clicked, this, &QDialog::accept);
     // Button1 is the cancel button as well. The browser keeps the keys it is given, so
     // Escape is taken as a shortcut of the window before the page sees it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QDialog::reject);
 
-    m_missing = new QLabel(this);
-    m_missing->setObjectName(QStringLiteral("L_Missing"));
-    m_missing->setTextFormat(Qt::PlainText);
-    m_missing->setWordWrap(true);
-    m_missing->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_missing->setMargin(12);
-    m_missing->setFrameShape(QFrame::StyledPanel);
-    m_missing->setAutoFillBackground(true);
-    QPalette palette = m_missing->palette();
+    missing_ = new QLabel(this);
+    missing_->setObjectName(QStringLiteral("L_Missing"));
+    missing_->setTextFormat(Qt::PlainText);
+    missing_->setWordWrap(true);
+    missing_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    missing_->setMargin(12);
+    missing_->setFrameShape(QFrame::StyledPanel);
+    missing_->setAutoFillBackground(true);
+    QPalette palette = missing_->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::black);
-    m_missing->setPalette(palette);
-    m_missing->hide();
+    missing_->setPalette(palette);
+    missing_->hide();
 
     move(DesignBounds.topLeft());
     resize(DesignBounds.size());
@@ -74,32 +84,32 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent) {
 
 void THelpWindow::OpenPage(const QString& page) {
     if (!QFileInfo(page).isFile()) {
-        m_missing->setText(QStringLiteral("Die Hilfeseiten wurden nicht gefunden.\n\n"
-                                          "Die Hilfe erwartet ihre Startseite in der Datei\n%1\n\n"
-                                          "Bitte kopieren Sie den Ordner \u201Ehelp\u201C aus dem "
-                                          "Programmpaket in das Verzeichnis des Spiels oder "
-                                          "installieren Sie das Spiel neu.")
-                               .arg(QDir::toNativeSeparators(page)));
-        m_missing->show();
-        if (m_wb != nullptr) m_wb->hide();
+        missing_->setText(QStringLiteral("Die Hilfeseiten wurden nicht gefunden.\n\n"
+                                         "Die Hilfe erwartet ihre Startseite in der Datei\n%1\n\n"
+                                         "Bitte kopieren Sie den Ordner \u201Ehelp\u201C aus dem "
+                                         "Programmpaket in das Verzeichnis des Spiels oder "
+                                         "installieren Sie das Spiel neu.")
+                              .arg(QDir::toNativeSeparators(page)));
+        missing_->show();
+        if (wb_ != nullptr) wb_->hide();
         return;
     }
-    m_missing->hide();
-    if (m_wb == nullptr) {
-        m_wb = new QWebEngineView(this);
-        m_wb->setObjectName(QStringLiteral("WB"));
+    missing_->hide();
+    if (wb_ == nullptr) {
+        wb_ = new QWebEngineView(this);
+        wb_->setObjectName(QStringLiteral("WB"));
         // Just the page: no context menu, no bars.
-        m_wb->setContextMenuPolicy(Qt::NoContextMenu);
+        wb_->setContextMenuPolicy(Qt::NoContextMenu);
         // Pages may carry background sounds and videos that start by themselves.
-        m_wb->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+        wb_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
         Arrange();
     }
-    m_wb->show();
-    m_wb->setUrl(QUrl::fromLocalFile(page));
+    wb_->show();
+    wb_->setUrl(QUrl::fromLocalFile(page));
 }
 
 void THelpWindow::SetTransientFor(QWindow* window) {
-    m_transientFor = window;
+    transientFor_ = window;
     winId();
     ApplyTransientParent();
 }
@@ -112,7 +122,8 @@ bool THelpWindow::event(QEvent* event) {
 }
 
 void THelpWindow::ApplyTransientParent() {
-    if (m_transientFor != nullptr && windowHandle() != nullptr) windowHandle()->setTransientParent(m_transientFor);
+    if (transientFor_ != nullptr && windowHandle() != nullptr)
+        windowHandle()->setTransientParent(transientFor_);
 }
 
 void THelpWindow::resizeEvent(QResizeEvent* event) {
@@ -123,10 +134,10 @@ void THelpWindow::resizeEvent(QResizeEvent* event) {
 void THelpWindow::Arrange() {
     const QRect browser(BrowserLeft, BrowserTop, width() - BrowserLeft - BrowserRightGap,
                         height() - BrowserTop - BrowserBottomGap);
-    if (m_wb != nullptr) m_wb->setGeometry(browser);
-    m_missing->setGeometry(browser);
-    m_button1->setGeometry(width() - ButtonRightGap - ButtonWidth, height() - ButtonBottomGap - ButtonHeight,
-                           ButtonWidth, ButtonHeight);
+    if (wb_ != nullptr) wb_->setGeometry(browser);
+    missing_->setGeometry(browser);
+    button1_->setGeometry(width() - ButtonRightGap - ButtonWidth, height() - ButtonBottomGap - ButtonHeight,
+                          ButtonWidth, ButtonHeight);
 }
 
 } // namespace sudoku

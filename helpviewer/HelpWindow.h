@@ -39,10 +39,10 @@ public:
     // The window the help window stays above, another program's window known by its id.
     void SetTransientFor(QWindow* window);
 
-    QWebEngineView* WB() const { return m_wb; }
-    QPushButton* Button1() const { return m_button1; }
+    QWebEngineView* WB() const { return wb_; }
+    QPushButton* Button1() const { return button1_; }
     // Shown instead of the browser when the start page is missing.
-    QLabel* L_Missing() const { return m_missing; }
+    QLabel* L_Missing() const { return missing_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -52,10 +52,10 @@ private:
     void Arrange();
     void ApplyTransientParent();
 
-    QWebEngineView* m_wb = nullptr;
-    QLabel* m_missing = nullptr;
-    QPushButton* m_button1 = nullptr;
-    QPointer<QWindow> m_transientFor;
+    QWebEngineView* wb_ = nullptr;
+    QLabel* missing_ = nullptr;
+    QPushButton* button1_ = nullptr;
+    QPointer<QWindow> transientFor_;
 };
 
 } // namespace sudoku

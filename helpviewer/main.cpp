@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QWebEngineView>
 #include <QWindow>
 
 #include <cstdio>
@@ -53,6 +54,16 @@ int main(int argc, char* argv[]) {
     }
 
     window.OpenPage(command->Page);
+    // For the benchmark: one line on standard output once the first page has loaded.
+    if (qEnvironmentVariableIsSet("SUDOKU_HELP_REPORT_LOADED") && window.WB() != nullptr) {
+        QObject::connect(
+            window.WB(), &QWebEngineView::loadFinished, &window,
+            [](bool ok) {
+                std::fputs(ok ? "geladen\n" : "nicht geladen\n", stdout);
+                std::fflush(stdout);
+            },
+            Qt::SingleShotConnection);
+    }
     window.exec();
     return 0;
 }
