@@ -3,8 +3,12 @@
 
 #include "Board.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace sudoku {
 
@@ -163,14 +167,80 @@ QPixmap ToolbarPicture(int index, TPictureLook look, qreal devicePixelRatio, con
     return pixmap;
 }
 
-QIcon ToolbarIcon(int index, const QPalette& palette) {
-    QIcon icon;
-    for (qreal ratio : {1.0, 2.0}) {
-        icon.addPixmap(ToolbarPicture(index, TPictureLook::Normal, ratio, palette), QIcon::Normal);
-        icon.addPixmap(ToolbarPicture(index, TPictureLook::Hot, ratio, palette), QIcon::Active);
-        icon.addPixmap(ToolbarPicture(index, TPictureLook::Disabled, ratio, palette), QIcon::Disabled);
+namespace {
+
+// The pictures of one toolbar icon, painted when first asked for instead of all six
+// (three looks at two pixel ratios) when the icon is made: most are never shown, and the
+// menus and the toolbar at start-up would otherwise paint over a hundred of them. It
+// answers exactly as an icon holding all six pixmaps would: a look per mode (the state
+// makes no difference), the ratio nearest to the one asked for, scaled down to fit, never
+// up, and the style's own "selected" tint on the normal look.
+class TPictureIconEngine final : public QIconEngine {
+public:
+    TPictureIconEngine(int index, const QPalette& palette) : index_(index), palette_(palette) {}
+
+    QIconEngine* clone() const override { return new TPictureIconEngine(index_, palette_); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const QPaintDevice* device = painter->device();
+        const qreal ratio = device != nullptr ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
     }
-    return icon;
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        QPixmap pm = Picture(mode == QIcon::Active     ? TPictureLook::Hot
+                             : mode == QIcon::Disabled ? TPictureLook::Disabled
+                                                       : TPictureLook::Normal,
+                             scale > 1.5 ? 2 : 1);
+        const QSize actual = FitInto(pm.size(), size);
+        if (pm.size() != actual) pm = pm.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Selected) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            const QPixmap tinted = QApplication::style()->generatedIconPixmap(QIcon::Selected, pm, &option);
+            if (!tinted.isNull()) pm = tinted;
+        }
+        return pm;
+    }
+
+    // In device-independent pixels: the picture at ratio 1.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return FitInto(QSize(16, 16), size);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        if (mode == QIcon::Selected || state == QIcon::On) return {};
+        return {QSize(16, 16), QSize(32, 32)};
+    }
+
+    QString key() const override { return QStringLiteral("TPictureIconEngine"); }
+
+private:
+    static QSize FitInto(QSize picture, const QSize& size) {
+        if (picture.width() > size.width() || picture.height() > size.height())
+            picture.scale(size, Qt::KeepAspectRatio);
+        return picture;
+    }
+
+    QPixmap Picture(TPictureLook look, int ratio) {
+        QPixmap& slot = pictures_[static_cast<int>(look)][ratio - 1];
+        if (slot.isNull()) slot = ToolbarPicture(index_, look, ratio, palette_);
+        return slot;
+    }
+
+    int index_;
+    QPalette palette_;
+    QPixmap pictures_[3][2];
+};
+
+} // namespace
+
+QIcon ToolbarIcon(int index, const QPalette& palette) {
+    return QIcon(new TPictureIconEngine(index, palette));
 }
 
 } // namespace sudoku
