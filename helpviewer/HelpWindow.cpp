@@ -105,7 +105,8 @@ void THelpWindow::OpenPage(const QString& page) {
         Arrange();
     }
     wb_->show();
-    wb_->setUrl(QUrl::fromLocalFile(page));
+    // A page named relative to the working folder (the viewer started by hand) loads too.
+    wb_->setUrl(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
 }
 
 void THelpWindow::SetTransientFor(QWindow* window) {

@@ -81,6 +81,28 @@ private Q_SLOTS:
             qunsetenv(name);
     }
 
+    // Every opening is a fresh viewer showing local pages: the browser runs in one process,
+    // and switches the player gave the browser stay.
+    void singleProcessAddedToThePlayersSwitches() {
+        const char* const name = "QTWEBENGINE_CHROMIUM_FLAGS";
+        const bool wasSet = qEnvironmentVariableIsSet(name);
+        const QByteArray before = qgetenv(name);
+
+        qunsetenv(name);
+        PrepareWebEngine();
+        QCOMPARE(qgetenv(name), QByteArray("--single-process"));
+        PrepareWebEngine();
+        QCOMPARE(qgetenv(name), QByteArray("--single-process"));
+        qputenv(name, "--disable-gpu");
+        PrepareWebEngine();
+        QCOMPARE(qgetenv(name), QByteArray("--disable-gpu --single-process"));
+
+        if (wasSet)
+            qputenv(name, before);
+        else
+            qunsetenv(name);
+    }
+
     void designedLayout() {
         THelpWindow help;
         QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
@@ -153,6 +175,12 @@ private Q_SLOTS:
         QVERIFY(view != nullptr);
         QVERIFY(help.L_Missing()->isHidden());
         QCOMPARE(view->geometry(), QRect(8, 8, 849, 561));
+        QCOMPARE(view->url(), home);
+        // The same page named relative to the working folder.
+        const QString workingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(appDir));
+        help.OpenPage(QStringLiteral("help/home.htm"));
+        QVERIFY(QDir::setCurrent(workingFolder));
         QCOMPARE(view->url(), home);
 
         QSignalSpy loads(view, &QWebEngineView::loadFinished);
