@@ -6,42 +6,136 @@
 #include "FileIo.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
-#include <cerrno>
-#include <limits>
 
 namespace sudoku {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
-    while (!text.empty() && blank(text.front()))
+// Character classes as tables: a lookup walks every line of the file, so the per-character
+// tests are kept to a load each.
+constexpr std::array<bool, 256> BlankChars = [] {
+    std::array<bool, 256> blank{};
+    for (const unsigned char c : {' ', '\t', '\r', '\v', '\f'})
+        blank[c] = true;
+    return blank;
+}();
+
+constexpr std::array<char, 256> UpperChars = [] {
+    std::array<char, 256> upper{};
+    for (std::size_t c = 0; c < upper.size(); ++c)
+        upper[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return upper;
+}();
+
+bool IsBlank(char c) {
+    return BlankChars[static_cast<unsigned char>(c)];
+}
+
+std::string_view TrimLeft(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
+    return text;
+}
+
+std::string_view Trim(std::string_view text) {
+    text = TrimLeft(text);
+    while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (UpperChars[static_cast<unsigned char>(a[i])] != UpperChars[static_cast<unsigned char>(b[i])])
+            return false;
     return true;
 }
 
-// The section name of a header line "[name]", or nullopt for any other line.
+// One line of the text.
+struct TLine {
+    std::size_t Begin = 0;
+    // The end of the line's own text: its "\n" or "\r\n", or the end of the text.
+    std::size_t End = 0;
+    // Where the next line begins. Equal to End for the last line when no line end follows it.
+    std::size_t Next = 0;
+};
+
+// The line that begins at begin, which lies inside the text.
+TLine LineAt(std::string_view text, std::size_t begin) {
+    TLine line{begin, text.size(), text.size()};
+    const auto newline = text.find('\n', begin);
+    if (newline != std::string_view::npos) {
+        line.End = newline > begin && text[newline - 1] == '\r' ? newline - 1 : newline;
+        line.Next = newline + 1;
+    }
+    return line;
+}
+
+std::string_view Content(std::string_view text, const TLine& line) {
+    return text.substr(line.Begin, line.End - line.Begin);
+}
+
+// The section name of a header line "[name]", given without its leading blanks, or
+// nullopt for any other line.
 std::optional<std::string_view> HeaderName(std::string_view line) {
-    line = Trim(line);
     if (line.empty() || line.front() != '[') return std::nullopt;
     line.remove_prefix(1);
     const auto close = line.find(']');
     return Trim(close == std::string_view::npos ? line : line.substr(0, close));
+}
+
+// The first header line of the section.
+std::optional<TLine> FindHeader(std::string_view text, std::string_view section) {
+    const std::string_view wanted = Trim(section);
+    for (std::size_t begin = 0; begin < text.size();) {
+        const TLine line = LineAt(text, begin);
+        if (const auto name = HeaderName(TrimLeft(Content(text, line))); name && SameName(*name, wanted))
+            return line;
+        begin = line.Next;
+    }
+    return std::nullopt;
+}
+
+// A set of name lengths as bits; every length from 63 on shares the last bit.
+std::uint64_t LengthBit(std::size_t length) {
+    return 1ull << std::min<std::size_t>(length, 63);
+}
+
+// Keys without their blanks, and the set of their lengths: most lines of a file are
+// passed over on their name's length alone.
+struct TWanted {
+    std::array<std::string_view, TIniFile::MaxKeys> Names;
+    std::uint64_t Lengths = 0;
+
+    template <typename TGetKey> TWanted(std::size_t count, TGetKey key) {
+        for (std::size_t k = 0; k < count; ++k) {
+            Names[k] = Trim(key(k));
+            Lengths |= LengthBit(Names[k].size());
+        }
+    }
+};
+
+// The key of a "key=value" line given without its leading blanks, and where its "=" is.
+struct TKeyLine {
+    std::string_view Name;
+    std::size_t Equals = std::string_view::npos;
+};
+
+TKeyLine KeyLine(std::string_view line) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) return {};
+    return {Trim(line.substr(0, equals)), equals};
+}
+
+std::string_view ValueOf(std::string_view line, std::size_t equals) {
+    std::string_view value = Trim(line.substr(equals + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value;
 }
 
 int HexDigit(char c) {
@@ -52,42 +146,6 @@ int HexDigit(char c) {
 }
 
 } // namespace
-
-TIniFile::TLine TIniFile::NewLine(std::string_view text, TEnding ending) {
-    TLine line;
-    line.Begin = text_.size();
-    line.Length = text.size();
-    line.Ending = ending;
-    text_.append(text);
-    const std::string_view view = LineText(line);
-    std::string_view name;
-    if (const auto header = HeaderName(view)) {
-        line.Header = true;
-        name = *header;
-    } else if (const auto equals = view.find('='); equals != std::string_view::npos) {
-        line.HasKey = true;
-        name = Trim(view.substr(0, equals));
-    } else {
-        return line;
-    }
-    const auto begin = static_cast<std::size_t>(name.data() - view.data());
-    // A name beyond 4 GB names nothing the game looks for.
-    if (begin + name.size() > std::numeric_limits<std::uint32_t>::max()) {
-        line.Header = line.HasKey = false;
-        return line;
-    }
-    line.NameBegin = static_cast<std::uint32_t>(begin);
-    line.NameLength = static_cast<std::uint32_t>(name.size());
-    return line;
-}
-
-std::string_view TIniFile::LineText(const TLine& line) const {
-    return std::string_view(text_).substr(line.Begin, line.Length);
-}
-
-std::string_view TIniFile::LineName(const TLine& line) const {
-    return LineText(line).substr(line.NameBegin, line.NameLength);
-}
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
     if (!FileExists(fileName_)) return;
@@ -100,88 +158,55 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
     }
 }
 
-TIniFile TIniFile::FromText(std::string_view text) {
+TIniFile TIniFile::FromText(std::string text) {
     TIniFile ini;
-    ini.SetText(text);
+    ini.SetText(std::move(text));
     return ini;
 }
 
-void TIniFile::SetText(std::string_view text) {
-    lines_.clear();
-    text_.clear();
-    text_.reserve(text.size());
-    lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    bool endingSeen = false;
-    while (!text.empty()) {
-        const auto newline = text.find('\n');
-        if (newline == std::string_view::npos) {
-            lines_.push_back(NewLine(text, TEnding::None));
-            break;
-        }
-        const bool crlf = newline > 0 && text[newline - 1] == '\r';
-        lines_.push_back(
-            NewLine(text.substr(0, crlf ? newline - 1 : newline), crlf ? TEnding::CrLf : TEnding::Lf));
-        text.remove_prefix(newline + 1);
-        // New lines follow the file's own convention.
-        if (!endingSeen) {
-            newline_ = lines_.back().Ending;
-            endingSeen = true;
-        }
+void TIniFile::SetText(std::string text) {
+    text_ = std::move(text);
+    // New lines follow the file's own convention.
+    const auto newline = text_.find('\n');
+    if (newline != std::string::npos) newline_ = newline > 0 && text_[newline - 1] == '\r' ? "\r\n" : "\n";
+}
+
+void TIniFile::ReadValues(std::string_view section, std::span<const std::string_view> keys,
+                          std::span<std::optional<std::string_view>> values) const {
+    assert(keys.size() == values.size() && keys.size() <= MaxKeys);
+    std::fill(values.begin(), values.end(), std::nullopt);
+    const std::string_view text(text_);
+    const auto header = FindHeader(text, section);
+    if (!header) return;
+    const TWanted wanted(keys.size(), [keys](std::size_t k) { return keys[k]; });
+    std::size_t left = keys.size();
+    for (std::size_t begin = header->Next; left > 0 && begin < text.size();) {
+        const TLine line = LineAt(text, begin);
+        begin = line.Next;
+        const std::string_view content = TrimLeft(Content(text, line));
+        if (HeaderName(content)) break;
+        const TKeyLine key = KeyLine(content);
+        if (key.Equals == std::string_view::npos || (wanted.Lengths & LengthBit(key.Name.size())) == 0)
+            continue;
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (!values[k] && SameName(key.Name, wanted.Names[k])) {
+                values[k] = ValueOf(content, key.Equals);
+                --left;
+            }
     }
-}
-
-std::string TIniFile::Text() const {
-    std::string text;
-    text.reserve(text_.size() + 2 * lines_.size());
-    for (const TLine& line : lines_) {
-        text += LineText(line);
-        if (line.Ending == TEnding::CrLf) text += '\r';
-        if (line.Ending != TEnding::None) text += '\n';
-    }
-    return text;
-}
-
-int TIniFile::FindSection(std::string_view section) const {
-    const std::string_view wanted = Trim(section);
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].Header && lines_[i].NameLength == wanted.size() &&
-            SameName(LineName(lines_[i]), wanted))
-            return static_cast<int>(i);
-    return -1;
-}
-
-int TIniFile::SectionEnd(int header) const {
-    int i = header + 1;
-    while (i < static_cast<int>(lines_.size()) && !lines_[i].Header)
-        ++i;
-    return i;
-}
-
-int TIniFile::FindKey(int header, std::string_view key) const {
-    const int end = SectionEnd(header);
-    const std::string_view wanted = Trim(key);
-    for (int i = header + 1; i < end; ++i)
-        if (lines_[i].HasKey && lines_[i].NameLength == wanted.size() &&
-            SameName(LineName(lines_[i]), wanted))
-            return i;
-    return -1;
 }
 
 std::optional<std::string> TIniFile::ReadValue(std::string_view section, std::string_view key) const {
-    const int header = FindSection(section);
-    if (header < 0) return std::nullopt;
-    const int line = FindKey(header, key);
-    if (line < 0) return std::nullopt;
-    const std::string_view text = LineText(lines_[line]);
-    std::string_view value = Trim(text.substr(text.find('=') + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return std::string(value);
+    std::optional<std::string_view> value;
+    ReadValues(section, {&key, 1}, {&value, 1});
+    if (!value) return std::nullopt;
+    return std::string(*value);
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
-    const auto value = ReadValue(section, key);
-    return value ? *value : std::string(def);
+    std::optional<std::string_view> value;
+    ReadValues(section, {&key, 1}, {&value, 1});
+    return std::string(value.value_or(def));
 }
 
 std::optional<std::int32_t> TIniFile::ParseInteger(std::string_view text) {
@@ -215,7 +240,8 @@ std::optional<std::int32_t> TIniFile::ParseInteger(std::string_view text) {
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const {
-    const auto value = ReadValue(section, key);
+    std::optional<std::string_view> value;
+    ReadValues(section, {&key, 1}, {&value, 1});
     if (!value) return def;
     return ParseInteger(*value).value_or(def);
 }
@@ -225,29 +251,89 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    assert(value.find_first_of("\r\n") == std::string_view::npos);
-    std::string text(key);
-    text.append(1, '=').append(value);
-    const int header = FindSection(section);
-    if (header >= 0) {
-        const int line = FindKey(header, key);
-        if (line >= 0) {
-            lines_[line] = NewLine(text, lines_[line].Ending);
-            return;
+    const TEntry entry{key, value};
+    WriteStrings(section, {&entry, 1});
+}
+
+void TIniFile::WriteStrings(std::string_view section, std::span<const TEntry> entries) {
+    assert(entries.size() <= MaxKeys);
+    if (entries.empty()) return;
+    // One entry alone cannot disturb another's line, nor lose the section it adds.
+    assert(entries.size() == 1 || section.find_first_of("]\r\n") == std::string_view::npos);
+    std::size_t growth = section.size() + 6;
+    for (const TEntry& entry : entries) {
+        assert(entry.Value.find_first_of("\r\n") == std::string_view::npos);
+        assert(entries.size() == 1 || entry.Key.find_first_of("=[]\r\n") == std::string_view::npos);
+        growth += entry.Key.size() + entry.Value.size() + 3;
+    }
+    const auto appendEntry = [](std::string& to, const TEntry& entry) {
+        to.append(entry.Key).append(1, '=').append(entry.Value);
+    };
+
+    const std::string_view text(text_);
+    const auto header = FindHeader(text, section);
+    if (!header) {
+        text_.reserve(text_.size() + growth);
+        if (!text_.empty() && text_.back() != '\n') text_.append(newline_);
+        text_.append(1, '[').append(section).append(1, ']').append(newline_);
+        for (const TEntry& entry : entries) {
+            appendEntry(text_, entry);
+            text_.append(newline_);
         }
-        // After the section's last non-blank line, so blank lines before the next section stay there.
-        int after = SectionEnd(header) - 1;
-        while (after > header && Trim(LineText(lines_[after])).empty())
-            --after;
-        if (lines_[after].Ending == TEnding::None) lines_[after].Ending = newline_;
-        lines_.insert(lines_.begin() + after + 1, NewLine(text, newline_));
         return;
     }
-    if (!lines_.empty() && lines_.back().Ending == TEnding::None) lines_.back().Ending = newline_;
-    std::string heading(1, '[');
-    heading.append(section).push_back(']');
-    lines_.push_back(NewLine(heading, newline_));
-    lines_.push_back(NewLine(text, newline_));
+
+    // The lines to replace, in the order of the file, and the last non-blank line of the
+    // section: new keys go after it, so blank lines before the next section stay there.
+    struct TReplaced {
+        std::size_t Begin;
+        std::size_t End;
+        std::size_t Entry;
+    };
+    std::array<TReplaced, MaxKeys> replaced;
+    std::size_t replacedCount = 0;
+    std::uint32_t found = 0; // one bit per entry
+    TLine after = *header;
+    const TWanted wanted(entries.size(), [entries](std::size_t k) { return entries[k].Key; });
+    for (std::size_t begin = header->Next; begin < text.size();) {
+        const TLine line = LineAt(text, begin);
+        begin = line.Next;
+        const std::string_view content = TrimLeft(Content(text, line));
+        if (content.empty()) continue;
+        if (HeaderName(content)) break;
+        after = line;
+        const TKeyLine key = KeyLine(content);
+        if (key.Equals == std::string_view::npos || (wanted.Lengths & LengthBit(key.Name.size())) == 0)
+            continue;
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            if ((found & (1u << k)) == 0 && SameName(key.Name, wanted.Names[k])) {
+                found |= 1u << k;
+                replaced[replacedCount++] = {line.Begin, line.End, k};
+                break;
+            }
+    }
+
+    std::string written;
+    written.reserve(text.size() + growth);
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < replacedCount; ++i) {
+        written.append(text.substr(copied, replaced[i].Begin - copied));
+        appendEntry(written, entries[replaced[i].Entry]);
+        copied = replaced[i].End;
+    }
+    if (static_cast<std::size_t>(std::popcount(found)) < entries.size()) {
+        written.append(text.substr(copied, after.Next - copied));
+        copied = after.Next;
+        // The section's last line was the file's last line, without a line end.
+        if (after.End == after.Next) written.append(newline_);
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            if ((found & (1u << k)) == 0) {
+                appendEntry(written, entries[k]);
+                written.append(newline_);
+            }
+    }
+    written.append(text.substr(copied));
+    text_ = std::move(written);
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -261,7 +347,7 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 void TIniFile::UpdateFile() const {
     if (unreadable_) throw IniWriteError(fileName_, readError_);
     try {
-        WriteFileAtomically(fileName_, Text());
+        WriteFileAtomically(fileName_, text_);
     } catch (const TFileError& error) {
         throw IniWriteError(fileName_, error.Error());
     }

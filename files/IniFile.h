@@ -5,11 +5,12 @@
 // writes that touch only the key's own line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace sudoku {
 
@@ -18,10 +19,12 @@ public:
     TIniFile() = default;
     // Reads the file now. A missing or unreadable file reads as empty.
     explicit TIniFile(std::string fileName);
-    static TIniFile FromText(std::string_view text);
+    // Takes the text over; a text passed as a temporary is not copied.
+    static TIniFile FromText(std::string text);
 
     const std::string& FileName() const { return fileName_; }
-    std::string Text() const;
+    // The file as read, with the writes made since.
+    const std::string& Text() const { return text_; }
 
     // The value of the first such key in the first such section, without the blanks
     // around it and without one pair of enclosing quotes; nullopt when missing.
@@ -31,6 +34,10 @@ public:
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const;
     // True for every integer other than 0.
     bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+    // What ReadValue gives for each of keys, found in one pass over the file; values has
+    // one place per key, and its views last until the next write. At most MaxKeys keys.
+    void ReadValues(std::string_view section, std::span<const std::string_view> keys,
+                    std::span<std::optional<std::string_view>> values) const;
 
     // Replaces the key's line in place, or adds it after the last line of the section,
     // or adds the section at the end of the file. Every other line stays as it was.
@@ -39,6 +46,16 @@ public:
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
     // "1" or "0".
     void WriteBool(std::string_view section, std::string_view key, bool value);
+
+    struct TEntry {
+        std::string_view Key;
+        std::string_view Value;
+    };
+    // The same as WriteString for each entry in turn, in one pass over the file. At most
+    // MaxKeys entries; with more than one, the keys are all different and plain names
+    // (no "=", "[", "]" or line break), and the section holds no "]".
+    void WriteStrings(std::string_view section, std::span<const TEntry> entries);
+    static constexpr std::size_t MaxKeys = 16;
 
     // Writes the whole text to FileName() at once, creating the file if needed.
     // Throws TFileError "In %s kann nicht geschrieben werden. %s" (the system's reason).
@@ -49,39 +66,14 @@ public:
     static std::optional<std::int32_t> ParseInteger(std::string_view text);
 
 private:
-    // How a line ends: nothing (the last line), "\n" or "\r\n".
-    enum class TEnding : std::uint8_t { None, Lf, CrLf };
+    void SetText(std::string text);
 
-    // One line, as a part of text_, kept small: a file of many lines costs few allocations.
-    struct TLine {
-        std::size_t Begin = 0;
-        std::size_t Length = 0;
-        // The section name of a header or the key of a "key=value" line, without blanks,
-        // from the line's start.
-        std::uint32_t NameBegin = 0;
-        std::uint32_t NameLength = 0;
-        TEnding Ending = TEnding::None;
-        // What the line is, found once when it is made: every lookup passes over every line.
-        bool Header = false; // "[name]"
-        bool HasKey = false; // "key=value"
-    };
-
-    // Appends text to text_ and returns it as a line.
-    TLine NewLine(std::string_view text, TEnding ending);
-    std::string_view LineText(const TLine& line) const;
-    std::string_view LineName(const TLine& line) const;
-    void SetText(std::string_view text);
-    // Index of the section's header line, or -1.
-    int FindSection(std::string_view section) const;
-    // First line after the section's header that is not part of it.
-    int SectionEnd(int header) const;
-    int FindKey(int header, std::string_view key) const;
-
-    std::vector<TLine> lines_;
-    // The text of every line; a line that changes gets its new text appended.
+    // The file's bytes as they are to be written. Lookups walk the lines of this text
+    // itself, so a file costs no structure beside it.
     std::string text_;
     std::string fileName_;
-    TEnding newline_ = TEnding::Lf;
+    // How lines added by a write end: as the file's first line does.
+    std::string_view newline_ = "\n";
     bool unreadable_ = false;
     int readError_ = 0; // why the file could not be read
 };

@@ -101,6 +101,38 @@ TEST(IniFileTest, WritesTouchOnlyTheirOwnLine) {
     }
 }
 
+// The settings read and write all their keys in one pass; that must be the same as one
+// key at a time, whose rules the tests above pin down.
+TEST(IniFileTest, SeveralKeysAtOnceAsOneAtATime) {
+    const char* const texts[] = {
+        "",
+        "[Other]\nA=1",
+        "[Sudoku]",
+        "[Sudoku]\r\nb=1\r\n\r\n[Next]\r\nA=9\r\n",
+        "[sudoku]\n a = 1\nA=2\n\n  \n[Sudoku]\nB=3\n",
+        "x\n[ Sudoku ]\nB=\"zwei\"\nA=1",
+        "[Sudoku]\n\t\n",
+        "; A=1\n[Sudoku]\nkein Schlüssel\n=\nC=3 ; Rest\n",
+    };
+    const std::string_view keys[] = {"A", "B", "C", "Long_Name"};
+    const TIniFile::TEntry entries[] = {{"A", "1"}, {"B", "22"}, {"C", ""}, {"Long_Name", "-4"}};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const TIniFile ini = TIniFile::FromText(text);
+        std::optional<std::string_view> values[std::size(keys)];
+        ini.ReadValues("Sudoku", keys, values);
+        for (std::size_t k = 0; k < std::size(keys); ++k)
+            EXPECT_EQ(values[k], ini.ReadValue("Sudoku", keys[k])) << keys[k];
+
+        TIniFile atOnce = ini;
+        atOnce.WriteStrings("Sudoku", entries);
+        TIniFile inTurn = ini;
+        for (const TIniFile::TEntry& entry : entries)
+            inTurn.WriteString("Sudoku", entry.Key, entry.Value);
+        EXPECT_EQ(atOnce.Text(), inTurn.Text());
+    }
+}
+
 TEST(IniFileTest, BooleansAreWrittenAsOneAndZero) {
     TIniFile ini = TIniFile::FromText("[Sudoku]\nValueActive=2\n");
     ini.WriteBool("Sudoku", "ValueActive", ini.ReadBool("Sudoku", "ValueActive", false));

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sudoku;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    TIniFile ini = TIniFile::FromText(text);
+    TIniFile ini = TIniFile::FromText(std::string(text));
     if (ini.Text() != text) __builtin_trap();
 
     TSettings settings;
