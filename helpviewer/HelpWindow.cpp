@@ -33,16 +33,6 @@ constexpr int ButtonBottomGap = 9; // 613 - (579 + 25)
 void PrepareWebEngine() {
     static const char* const Variable = "QTWEBENGINE_DISABLE_SANDBOX";
     if (geteuid() == 0 && !qEnvironmentVariableIsSet(Variable)) qputenv(Variable, "1");
-    // The viewer shows the game's own pages and nothing else, one page at a time: the
-    // browser's separate page and helper processes would only add their start-up (about a
-    // third of a second here) to every "Hilfe", since each opening is a fresh viewer.
-    static const char* const Flags = "QTWEBENGINE_CHROMIUM_FLAGS";
-    QByteArray flags = qgetenv(Flags);
-    if (!flags.contains("--single-process")) {
-        if (!flags.isEmpty()) flags += ' ';
-        flags += "--single-process";
-        qputenv(Flags, flags);
-    }
     // The web engine shares its GL context with the widgets, which only works when this is
     // set before the application object exists.
     if (QCoreApplication::instance() == nullptr) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

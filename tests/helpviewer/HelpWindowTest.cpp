@@ -81,28 +81,6 @@ private Q_SLOTS:
             qunsetenv(name);
     }
 
-    // Every opening is a fresh viewer showing local pages: the browser runs in one process,
-    // and switches the player gave the browser stay.
-    void singleProcessAddedToThePlayersSwitches() {
-        const char* const name = "QTWEBENGINE_CHROMIUM_FLAGS";
-        const bool wasSet = qEnvironmentVariableIsSet(name);
-        const QByteArray before = qgetenv(name);
-
-        qunsetenv(name);
-        PrepareWebEngine();
-        QCOMPARE(qgetenv(name), QByteArray("--single-process"));
-        PrepareWebEngine();
-        QCOMPARE(qgetenv(name), QByteArray("--single-process"));
-        qputenv(name, "--disable-gpu");
-        PrepareWebEngine();
-        QCOMPARE(qgetenv(name), QByteArray("--disable-gpu --single-process"));
-
-        if (wasSet)
-            qputenv(name, before);
-        else
-            qunsetenv(name);
-    }
-
     void designedLayout() {
         THelpWindow help;
         QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
