@@ -36,8 +36,15 @@ start_game() {
 }
 open_help() {
   xdotool windowfocus --sync "$window" key F1
-  help=$(timeout 60 xdotool search --sync --onlyvisible --name '^Help$' | head -n 1) ||
-    { cat "$work/game.log" >&2; fail "das Hilfefenster erscheint nicht"; }
+  # Polled rather than "search --sync": the browser makes and drops helper windows while
+  # it starts, and xdotool gives up when one vanishes under its walk through the tree.
+  help=""
+  for _ in $(seq 1 600); do
+    help=$(xdotool search --onlyvisible --name '^Help$' 2>/dev/null | head -n 1 || true)
+    [ -n "$help" ] && break
+    sleep 0.1
+  done
+  [ -n "$help" ] || { cat "$work/game.log" >&2; fail "das Hilfefenster erscheint nicht"; }
   viewer=$(pgrep -P "$game" -x sudoku-help) || fail "kein Prozess sudoku-help"
 }
 
