@@ -14,23 +14,25 @@ namespace sudoku {
 
 class TByteWriter {
 public:
-    void Int32(std::int32_t value) {
-        const auto bits = static_cast<std::uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes_.push_back(static_cast<char>((bits >> shift) & 0xFFu));
-    }
+    void Int32(std::int32_t value) { Append<4>(static_cast<std::uint32_t>(value)); }
     void Bool(bool value) { bytes_.push_back(value ? '\1' : '\0'); }
-    void Double(double value) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
-        for (int shift = 0; shift < 64; shift += 8)
-            bytes_.push_back(static_cast<char>((bits >> shift) & 0xFFu));
-    }
+    void Double(double value) { Append<8>(std::bit_cast<std::uint64_t>(value)); }
     void Bytes(std::string_view bytes) { bytes_.append(bytes); }
 
     const std::string& Data() const { return bytes_; }
     std::string Take() { return std::move(bytes_); }
+    // Room for size bytes in all, so that a file of known length grows only once.
+    void Reserve(std::size_t size) { bytes_.reserve(size); }
 
 private:
+    // Little-endian, the whole field at once.
+    template <std::size_t Size, typename TBits> void Append(TBits bits) {
+        char field[Size];
+        for (std::size_t i = 0; i < Size; ++i)
+            field[i] = static_cast<char>((bits >> (8 * i)) & 0xFFu);
+        bytes_.append(field, Size);
+    }
+
     std::string bytes_;
 };
 

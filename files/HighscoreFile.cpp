@@ -31,10 +31,18 @@ void ReadHighscores(const std::string& fileName, THighscoreLists& lists) {
 }
 
 std::string HighscoreBytes(const THighscoreLists& lists) {
+    // A name never grows in the code page, so this is room enough for the whole file.
+    std::size_t size = 0;
+    for (const auto& list : lists)
+        for (const THighscore& entry : list)
+            size += 20 + entry.Name.size();
     TByteWriter out;
+    out.Reserve(size);
+    std::string name; // one buffer for every name
     for (const auto& list : lists) {
         for (const THighscore& entry : list) {
-            const std::string name = Utf8ToWindows1252(entry.Name);
+            name.clear();
+            AppendWindows1252(name, entry.Name);
             out.Int32(entry.GameSize);
             out.Int32(entry.Points);
             out.Double(entry.Date);

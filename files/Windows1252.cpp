@@ -42,6 +42,11 @@ void AppendUtf8(std::string& out, char32_t code) {
 std::string Utf8ToWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
+    AppendWindows1252(out, utf8);
+    return out;
+}
+
+void AppendWindows1252(std::string& out, std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -82,7 +87,6 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
         out.push_back(EncodeCodePoint(code));
         i += static_cast<std::size_t>(length);
     }
-    return out;
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

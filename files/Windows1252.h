@@ -10,6 +10,8 @@ namespace sudoku {
 
 // A character the code page lacks, and every byte that is not valid UTF-8, becomes "?".
 std::string Utf8ToWindows1252(std::string_view utf8);
+// The same, appended to out.
+void AppendWindows1252(std::string& out, std::string_view utf8);
 
 // The five bytes the code page leaves unassigned become U+0081, U+008D, U+008F, U+0090
 // and U+009D, as Windows converts them, so every name survives a read and a write.
