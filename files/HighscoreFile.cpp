@@ -9,7 +9,38 @@
 
 namespace sudoku {
 
+namespace {
+
+// How many records each list is about to gain, from the heads of the records alone, so
+// that every list grows at most once. Only room is made from it; the reading decides.
+std::array<std::size_t, ShapeCount> RecordsPerList(std::string_view bytes) {
+    const auto int32At = [bytes](std::size_t pos) {
+        std::uint32_t bits = 0;
+        for (std::size_t i = 4; i-- > 0;)
+            bits = (bits << 8) | static_cast<unsigned char>(bytes[pos + i]);
+        return static_cast<std::int32_t>(bits);
+    };
+    constexpr std::size_t Head = 20; // shape, points, date and name length
+    std::array<std::size_t, ShapeCount> counts{};
+    std::size_t pos = 0;
+    while (bytes.size() - pos >= Head) {
+        const std::int32_t shape = int32At(pos);
+        const std::int32_t length = int32At(pos + 16);
+        if (shape < 0 || shape >= ShapeCount || length < 0 ||
+            static_cast<std::size_t>(length) > bytes.size() - pos - Head)
+            break;
+        ++counts[static_cast<std::size_t>(shape)];
+        pos += Head + static_cast<std::size_t>(length);
+    }
+    return counts;
+}
+
+} // namespace
+
 void ParseHighscores(std::string_view bytes, THighscoreLists& lists, const std::string& fileName) {
+    const auto counts = RecordsPerList(bytes);
+    for (std::size_t shape = 0; shape < lists.size(); ++shape)
+        lists[shape].reserve(lists[shape].size() + counts[shape]);
     TByteReader in(bytes);
     while (!in.AtEnd()) {
         THighscore entry;
