@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program icon's one source, an SVG picture, into the PNG files of the hicolor
 // icon theme at build time:  sudoku-render-icon ICON.svg FOLDER SIZE...
-// writes FOLDER/SIZExSIZE/apps/sudoku.png for each size.
+// writes FOLDER/SIZExSIZE/apps/sudoku.png for each size, and beside it sudoku.rgba: the
+// pixels of that PNG as it reads back, 8-bit red, green, blue and alpha, row by row. The
+// game builds its window icon from those, so it decodes no picture at start-up.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -33,8 +36,19 @@ int main(int argc, char* argv[]) {
         svg.render(&painter, QRectF(0, 0, size, size));
         painter.end();
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(args[2]).arg(size);
-        if (!QDir().mkpath(folder) || !image.save(folder + QStringLiteral("/sudoku.png"))) {
+        const QString png = folder + QStringLiteral("/sudoku.png");
+        if (!QDir().mkpath(folder) || !image.save(png)) {
             std::fprintf(stderr, "%s: kann nicht geschrieben werden\n", qPrintable(folder));
+            return 1;
+        }
+        const QImage readBack = QImage(png).convertToFormat(QImage::Format_RGBA8888);
+        QSaveFile raw(folder + QStringLiteral("/sudoku.rgba"));
+        bool written = raw.open(QIODevice::WriteOnly);
+        for (int y = 0; written && y < readBack.height(); ++y)
+            written = raw.write(reinterpret_cast<const char*>(readBack.constScanLine(y)), qint64(size) * 4) ==
+                      qint64(size) * 4;
+        if (!written || !raw.commit()) {
+            std::fprintf(stderr, "%s: kann nicht geschrieben werden\n", qPrintable(raw.fileName()));
             return 1;
         }
     }
