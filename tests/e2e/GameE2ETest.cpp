@@ -134,10 +134,9 @@ protected:
         fs::remove_all(folder);
     }
 
-    int Xdo(const std::vector<std::string>& args) {
-        std::vector<std::string> all{"xdotool"};
-        all.insert(all.end(), args.begin(), args.end());
-        const pid_t pid = Spawn(all, {}, {"DISPLAY=" + display});
+    // Runs a command on the display: its exit code, or -1 when it did not end in 15 s.
+    int RunOnDisplay(const std::vector<std::string>& command) {
+        const pid_t pid = Spawn(command, {}, {"DISPLAY=" + display});
         int status = 0;
         if (!WaitFor(pid, 15000ms, &status)) {
             kill(pid, SIGKILL);
@@ -147,18 +146,17 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    int Xdo(const std::vector<std::string>& args) {
+        std::vector<std::string> all{"xdotool"};
+        all.insert(all.end(), args.begin(), args.end());
+        return RunOnDisplay(all);
+    }
+
     // A shell line with xdotool on the display: $1, $2, ... are args; true when it exits with 0.
     bool Shell(const std::string& line, const std::vector<std::string>& args) {
         std::vector<std::string> all{"sh", "-c", line, "sh"};
         all.insert(all.end(), args.begin(), args.end());
-        const pid_t pid = Spawn(all, {}, {"DISPLAY=" + display});
-        int status = 0;
-        if (!WaitFor(pid, 15000ms, &status)) {
-            kill(pid, SIGKILL);
-            WaitFor(pid, 1000ms);
-            return false;
-        }
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return RunOnDisplay(all) == 0;
     }
 
     // Starts the game and waits until its main window (or an error box, which bears the
