@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
 
+#include "HelpCommand.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -97,6 +101,12 @@ void THelpWindow::OpenPage(const QString& page) {
     wb_->show();
     // A page named relative to the working folder (the viewer started by hand) loads too.
     wb_->setUrl(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+}
+
+void THelpWindow::SetBounds(const QRect& bounds) {
+    QScreen* screen = QGuiApplication::screenAt(bounds.center());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    setGeometry(screen != nullptr ? HelpBoundsWithin(bounds, screen->availableGeometry()) : bounds);
 }
 
 void THelpWindow::SetTransientFor(QWindow* window) {

@@ -36,6 +36,10 @@ public:
     // created here, not in the constructor, so a missing page never starts the engine.
     void OpenPage(const QString& file);
 
+    // The client area's bounds, kept within the available area of the screen they lie on
+    // (of the primary screen when they lie on none).
+    void SetBounds(const QRect& bounds);
+
     // The window the help window stays above, another program's window known by its id.
     void SetTransientFor(QWindow* window);
 

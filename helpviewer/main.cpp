@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     }
 
     THelpWindow window;
-    window.setGeometry(command->Geometry);
+    window.SetBounds(command->Geometry);
     if (command->TransientFor != 0) {
         // The game's window, known only by its id: the viewer's window stays above it and
         // the window manager treats the pair like a program and its modal window.

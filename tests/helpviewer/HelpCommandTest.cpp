@@ -57,14 +57,64 @@ private Q_SLOTS:
         QTest::newRow("two pages") << QStringList{"a.htm", "b.htm"};
         QTest::newRow("unknown option") << QStringList{"--fullscreen", "a.htm"};
         QTest::newRow("window not a number") << QStringList{"--transient-for", "x", "a.htm"};
-        QTest::newRow("three numbers") << QStringList{"--bounds", "1,2,3", "a.htm"};
-        QTest::newRow("empty size") << QStringList{"--bounds", "1,2,0,4", "a.htm"};
         QTest::newRow("option without value") << QStringList{"a.htm", "--bounds"};
         QTest::newRow("more after the page") << QStringList{"--", "a.htm", "b.htm"};
     }
     void refused() {
         QFETCH(QStringList, args);
         QVERIFY(!ParseHelpCommand(args).has_value());
+    }
+
+    // Bounds that make no sense are no reason to leave the player without help.
+    void malformedBoundsGiveTheDesignBounds_data() {
+        QTest::addColumn<QString>("bounds");
+        QTest::newRow("three numbers") << "1,2,3";
+        QTest::newRow("five numbers") << "1,2,3,4,5";
+        QTest::newRow("empty width") << "1,2,0,4";
+        QTest::newRow("negative height") << "1,2,3,-4";
+        QTest::newRow("letters") << "a,b,c,d";
+        QTest::newRow("blank") << "";
+        QTest::newRow("fraction") << "1.5,2,300,400";
+        QTest::newRow("beyond any int") << "0,0,99999999999,600";
+        QTest::newRow("near the int limit") << "2147483000,0,1000,600";
+        QTest::newRow("beyond any screen") << "0,0,1000001,600";
+    }
+    void malformedBoundsGiveTheDesignBounds() {
+        QFETCH(QString, bounds);
+        const std::optional<THelpCommand> read =
+            ParseHelpCommand({QStringLiteral("--bounds"), bounds, QStringLiteral("--end-with-stdin"),
+                              QStringLiteral("--"), QStringLiteral("/tmp/home.htm")});
+        QVERIFY(read.has_value());
+        QCOMPARE(read->Geometry, HelpDesignBounds);
+        QVERIFY(read->EndWithStdin);
+        QCOMPARE(read->Page, QStringLiteral("/tmp/home.htm"));
+    }
+
+    void boundsKeptWithinTheScreen_data() {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("design bounds fit") << HelpDesignBounds << screen << HelpDesignBounds;
+        QTest::newRow("the whole area") << screen << screen << screen;
+        QTest::newRow("far too large") << QRect(0, 0, 40000, 40000) << screen << screen;
+        QTest::newRow("too wide only") << QRect(100, 50, 3000, 600) << screen << QRect(0, 50, 1280, 600);
+        QTest::newRow("reaching off right and bottom") << QRect(1000, 900, 862, 613) << screen
+                                                       << QRect(418, 411, 862, 613);
+        QTest::newRow("left of and above the screen") << QRect(-500, -20, 862, 613) << screen
+                                                      << QRect(0, 0, 862, 613);
+        QTest::newRow("below a top panel") << QRect(293, 0, 862, 613) << QRect(0, 32, 1280, 992)
+                                           << QRect(293, 32, 862, 613);
+        QTest::newRow("second screen") << QRect(1500, 100, 5000, 5000) << QRect(1280, 0, 1920, 1080)
+                                       << QRect(1280, 0, 1920, 1080);
+        QTest::newRow("small screen") << HelpDesignBounds << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+        QTest::newRow("no screen known") << QRect(5, 5, 40000, 40000) << QRect() << QRect(5, 5, 40000, 40000);
+    }
+    void boundsKeptWithinTheScreen() {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(HelpBoundsWithin(wanted, available), placed);
     }
 
     void theViewerRefusesANonsenseCommandLine() {

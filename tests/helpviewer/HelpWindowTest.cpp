@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -92,6 +93,21 @@ private Q_SLOTS:
         QCOMPARE(help.L_Missing()->geometry(), QRect(8, 8, 849, 561));
         QVERIFY(help.maximumSize().width() > 2000); // sizeable
         QCOMPARE(THelpWindow::DesignBounds, HelpDesignBounds);
+    }
+
+    // The screen of the offscreen platform is far smaller than these bounds: the window
+    // takes the available area and no more, and bounds that fit stay as they are.
+    void boundsWithinTheScreen() {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(!available.isEmpty());
+        THelpWindow help;
+        help.SetBounds(QRect(0, 0, 40000, 40000));
+        QCOMPARE(help.geometry(), available);
+        const QRect fits(available.x() + 10, available.y() + 20, 300, 200);
+        help.SetBounds(fits);
+        QCOMPARE(help.geometry(), fits);
+        help.SetBounds(QRect(-40000, -40000, 300, 200));
+        QCOMPARE(help.geometry(), QRect(available.topLeft(), QSize(300, 200)));
     }
 
     // A missing page must not start the web engine.
