@@ -6,18 +6,32 @@
 #include "HelpCommand.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QWidget>
 
 namespace sudoku {
 
+namespace {
+
+QString Quoted(const QString& path) {
+    return QStringLiteral("\u201E%1\u201C").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
 THelp::THelp(const std::string& appDir, QWidget* window)
-    : QObject(window), appDir_(appDir), window_(window),
-      program_(QDir(QFile::decodeName(appDir.c_str())).filePath(QLatin1String(HelpViewerName))) {}
+    : QObject(window), OpenInBrowser([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      appDir_(appDir), window_(window),
+      program_(QDir(QFile::decodeName(appDir.c_str())).filePath(QLatin1String(HelpViewerName))) {
+    endTimer_.setSingleShot(true);
+    connect(&endTimer_, &QTimer::timeout, this, &THelp::EndingTimeout);
+}
 
 THelp::~THelp() {
     if (running_) qApp->removeEventFilter(this);
@@ -35,6 +49,11 @@ QStringList THelp::Arguments() const {
 
 void THelp::ShowHelp() {
     if (running_) return;
+    // A distribution may leave the viewer out, with the browser engine it needs.
+    if (!QFileInfo::exists(program_)) {
+        ShowInBrowser(HelpStartPage(appDir_), QString());
+        return;
+    }
     QProcess viewer;
     viewer.setProgram(program_);
     viewer.setArguments(Arguments());
@@ -47,9 +66,9 @@ void THelp::ShowHelp() {
     connect(&viewer, &QProcess::finished, &loop, &QEventLoop::quit);
     viewer.start();
     if (!viewer.waitForStarted()) {
-        ShowErrorBox(window_, QStringLiteral("Die Hilfe kann nicht angezeigt werden: Das Programm \u201E%1\u201C "
-                                             "lässt sich nicht starten. %2")
-                                  .arg(QDir::toNativeSeparators(program_), viewer.errorString()));
+        ShowInBrowser(HelpStartPage(appDir_),
+                      QStringLiteral("Das Programm %1 lässt sich nicht starten (%2)")
+                          .arg(Quoted(program_), viewer.errorString()));
         return;
     }
 
@@ -57,22 +76,83 @@ void THelp::ShowHelp() {
     // they still repaint.
     running_ = true;
     viewer_ = &viewer;
+    endStage_ = 0;
     qApp->installEventFilter(this);
     Q_EMIT Started();
     if (viewer.state() != QProcess::NotRunning) loop.exec();
+    // The loop also ends when the whole program quits; the viewer must not outlive it.
+    if (viewer.state() != QProcess::NotRunning) EndViewerNow();
+    endTimer_.stop();
     qApp->removeEventFilter(this);
     viewer_ = nullptr;
     running_ = false;
+    const bool endedByTheGame = endStage_ != 0;
+    endStage_ = 0;
 
-    if (viewer.exitStatus() == QProcess::CrashExit || viewer.exitCode() != 0)
+    if (!endedByTheGame && (viewer.exitStatus() == QProcess::CrashExit || viewer.exitCode() != 0))
         ShowErrorBox(window_, QStringLiteral("Die Hilfe wurde unerwartet beendet (%1).")
                                   .arg(viewer.exitStatus() == QProcess::CrashExit
                                            ? viewer.errorString()
                                            : QStringLiteral("Code %1").arg(viewer.exitCode())));
+    if (QWidget* window = closeAfterViewer_) {
+        closeAfterViewer_ = nullptr;
+        // After the return from here, so the command that opened the help has finished.
+        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+void THelp::ShowInBrowser(const QString& page, const QString& reason) {
+    const QString why = reason.isEmpty() ? QStringLiteral("Das Programm %1 ist nicht installiert").arg(Quoted(program_))
+                                         : reason;
+    if (!QFileInfo(page).isFile()) {
+        ShowErrorBox(window_, QStringLiteral("Die Hilfe kann nicht angezeigt werden: %1, und die Startseite %2 "
+                                             "fehlt.")
+                                  .arg(why, Quoted(page)));
+        return;
+    }
+    if (!OpenInBrowser(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()))) {
+        ShowErrorBox(window_, QStringLiteral("Die Hilfe kann nicht angezeigt werden: %1, und die Startseite %2 "
+                                             "lässt sich auch im Webbrowser nicht öffnen.")
+                                  .arg(why, Quoted(page)));
+        return;
+    }
+    // The game cannot know when the browser's window closes, so its clock goes on.
+    Q_EMIT Message(QStringLiteral("Die Hilfe ist im Webbrowser geöffnet."));
 }
 
 void THelp::EndViewer() {
-    if (viewer_ != nullptr) viewer_->closeWriteChannel();
+    if (viewer_ == nullptr || endStage_ != 0) return;
+    endStage_ = 1;
+    viewer_->closeWriteChannel();
+    endTimer_.start(ViewerGrace);
+}
+
+void THelp::EndingTimeout() {
+    if (viewer_ == nullptr || viewer_->state() == QProcess::NotRunning) return;
+    if (endStage_ == 1) {
+        endStage_ = 2;
+        viewer_->terminate();
+        endTimer_.start(TermGrace);
+    } else {
+        // A stopped viewer holds SIGTERM until it is continued; SIGKILL it cannot hold.
+        endStage_ = 3;
+        viewer_->kill();
+    }
+}
+
+void THelp::EndViewerNow() {
+    if (viewer_ == nullptr) return;
+    if (endStage_ == 0) endStage_ = 1;
+    viewer_->closeWriteChannel();
+    if (endStage_ <= 1 && viewer_->waitForFinished(ViewerGrace)) return;
+    if (endStage_ <= 2) {
+        endStage_ = 2;
+        viewer_->terminate();
+        if (viewer_->waitForFinished(TermGrace)) return;
+    }
+    endStage_ = 3;
+    viewer_->kill();
+    viewer_->waitForFinished(ViewerGrace);
 }
 
 bool THelp::eventFilter(QObject* watched, QEvent* event) {
@@ -104,9 +184,14 @@ bool THelp::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     case QEvent::Close:
-        // The window manager's close button of a game window is refused, as it would be
-        // while a modal window is open.
+        // The main window's close request (its close button, a signal, the end of the
+        // session) ends the viewer first and closes the window once the viewer is gone.
+        // Any other window is refused, as it would be while a modal window is open.
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            if (window_ != nullptr && watched == window_->window()) {
+                closeAfterViewer_ = static_cast<QWidget*>(watched);
+                EndViewer();
+            }
             event->ignore();
             return true;
         }

@@ -12,12 +12,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
 
 using namespace sudoku;
 
@@ -149,19 +152,124 @@ private Q_SLOTS:
         QVERIFY(game.form->close());
     }
 
-    void aViewerThatCannotStartIsReported() {
+    // Without a viewer the start page goes to the desktop's browser, the player is told so
+    // in the status line and the clock goes on; only where that fails too, an error box
+    // names what is missing.
+    void withoutTheViewer_data() {
+        QTest::addColumn<QString>("viewer");  // "": none; "plain": a file that is no program
+        QTest::addColumn<bool>("pages");      // the start page exists
+        QTest::addColumn<bool>("browserOpens");
+        QTest::addColumn<QString>("box");     // the start of the error box, "" for none
+        QTest::newRow("browser") << "" << true << true << "";
+        QTest::newRow("viewer not executable") << "plain" << true << true << "";
+        QTest::newRow("no browser either") << "" << true << false
+                                            << "Die Hilfe kann nicht angezeigt werden: Das Programm \u201E";
+        QTest::newRow("no pages") << "" << false << true
+                                  << "Die Hilfe kann nicht angezeigt werden: Das Programm \u201E";
+    }
+    void withoutTheViewer() {
+        QFETCH(QString, viewer);
+        QFETCH(bool, pages);
+        QFETCH(bool, browserOpens);
+        QFETCH(QString, box);
         QTemporaryDir dir;
+        if (viewer == QStringLiteral("plain")) Touch(dir.path() + QStringLiteral("/sudoku-help"), "not a program");
+        if (pages) {
+            QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("help")));
+            Touch(dir.path() + QStringLiteral("/help/home.htm"), "<html></html>");
+        }
         Game game(dir);
-        game.help->SetProgram(dir.path() + QStringLiteral("/missing/sudoku-help"));
+        QList<QUrl> opened;
+        game.help->OpenInBrowser = [&](const QUrl& url) {
+            opened << url;
+            return browserOpens;
+        };
+        QStringList messages;
+        connect(game.help.get(), &THelp::Message, this, [&](const QString& text) { messages << text; });
         test::ErrorBoxCatcher boxes;
         game.form->M_HelpClick();
-        QCOMPARE(boxes.Texts.size(), 1);
-        QVERIFY2(boxes.Texts[0].startsWith(QStringLiteral("Die Hilfe kann nicht angezeigt werden")),
-                 qPrintable(boxes.Texts[0]));
-        QVERIFY(boxes.Texts[0].contains(QStringLiteral("missing/sudoku-help")));
-        QCOMPARE(boxes.Icons[0], QMessageBox::Critical);
+
+        const QString page = dir.path() + QStringLiteral("/help/home.htm");
+        QCOMPARE(opened, pages ? QList<QUrl>{QUrl::fromLocalFile(page)} : QList<QUrl>{});
+        if (box.isEmpty()) {
+            QVERIFY2(boxes.Texts.isEmpty(), qPrintable(boxes.Texts.join(QLatin1Char('\n'))));
+            QCOMPARE(messages, QStringList{QStringLiteral("Die Hilfe ist im Webbrowser geöffnet.")});
+        } else {
+            QCOMPARE(boxes.Texts.size(), 1);
+            QVERIFY2(boxes.Texts[0].startsWith(box), qPrintable(boxes.Texts[0]));
+            // The box names the viewer it looked for and the page it could not show.
+            QVERIFY(boxes.Texts[0].contains(game.help->Program()));
+            QVERIFY(boxes.Texts[0].contains(page));
+            QCOMPARE(boxes.Icons[0], QMessageBox::Critical);
+            QVERIFY(messages.isEmpty());
+        }
+        // The game cannot know when the browser closes: its clock goes on at once.
         QVERIFY(game.form->Timer1.isActive());
         QVERIFY(!game.help->IsRunning());
+    }
+
+    // A viewer that hangs, whether it ignores the end of its input and SIGTERM or is
+    // stopped, is ended within its grace times and is no error of the help.
+    void aStuckViewerIsEnded_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::newRow("ignores its input and SIGTERM")
+            << QByteArray("trap '' TERM\nwhile :; do sleep 0.05; done\n");
+        QTest::newRow("stopped") << QByteArray("kill -STOP $$\nsleep 30\n");
+    }
+    void aStuckViewerIsEnded() {
+        QFETCH(QByteArray, script);
+        QTemporaryDir dir;
+        QFile file(dir.path() + QStringLiteral("/sudoku-help"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid\"\n" + script);
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+        Game game(dir);
+        test::ErrorBoxCatcher boxes;
+        qint64 pid = 0;
+        connect(game.help.get(), &THelp::Started, this, [&] {
+            // The script writes its id first thing.
+            const auto readPid = [&dir] {
+                QFile pidFile(dir.path() + QStringLiteral("/pid"));
+                return pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toLongLong() : 0;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT((pid = readPid()) > 0, 10000);
+            game.help->EndViewer();
+        });
+        game.form->M_HelpClick();
+        QVERIFY(pid > 0);
+        QVERIFY(!game.help->IsRunning());
+        // Gone, not a zombie: the game has collected it.
+        QCOMPARE(::kill(static_cast<pid_t>(pid), 0), -1);
+        QVERIFY2(boxes.Texts.isEmpty(), qPrintable(boxes.Texts.join(QLatin1Char('\n'))));
+        QVERIFY(game.form->Timer1.isActive());
+    }
+
+    // The main window's close button while the help is open ends the viewer, then closes
+    // the window, without a second request.
+    void aCloseRequestClosesBoth() {
+        QTemporaryDir dir;
+        QFile file(dir.path() + QStringLiteral("/sudoku-help"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Like the real viewer: it ends when its input closes.
+        file.write("#!/bin/sh\ncat > /dev/null\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+        Game game(dir);
+        TForm1& form = *game.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        test::ErrorBoxCatcher boxes;
+        bool refused = false;
+        connect(game.help.get(), &THelp::Started, this, [&] {
+            refused = !form.close();
+            QVERIFY(form.isVisible());
+        });
+        form.M_HelpClick();
+        QVERIFY(refused);
+        QVERIFY(!game.help->IsRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 10000);
+        QVERIFY(boxes.Texts.isEmpty());
     }
 
     void aViewerThatFailsIsReported() {
