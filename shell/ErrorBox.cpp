@@ -2,6 +2,8 @@
 #include "ErrorBox.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -20,6 +22,16 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     parent);
     box.exec();
+}
+
+QString QuotedFileName(const std::string& fileName) {
+    return QStringLiteral("\u201E%1\u201C").arg(QDir::toNativeSeparators(QFile::decodeName(fileName.c_str())));
+}
+
+QString FileErrorText(const QString& error, const std::string& fileName) {
+    const QString text = ErrorBoxText(error);
+    if (text.contains(QFile::decodeName(fileName.c_str()))) return text;
+    return text + QStringLiteral("\n\nBetroffen ist die Datei %1.").arg(QuotedFileName(fileName));
 }
 
 } // namespace sudoku

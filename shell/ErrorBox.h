@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QWidget;
 
 namespace sudoku {
@@ -13,5 +15,12 @@ namespace sudoku {
 // (a letter or a digit), as error reports have always read.
 QString ErrorBoxText(const QString& message);
 void ShowErrorBox(QWidget* parent, const QString& message);
+
+// A file's name as the player reads it in a box: in German quotes, from the file system's
+// encoding.
+QString QuotedFileName(const std::string& fileName);
+// The error text with the file it concerns named, also where the error itself does not
+// name it ("Stream-Lesefehler"): a box about a file must say which one.
+QString FileErrorText(const QString& error, const std::string& fileName);
 
 } // namespace sudoku

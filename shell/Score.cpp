@@ -116,7 +116,10 @@ TScore::TScore(const std::string& fileName, QWidget* parent)
         ReadHighscores(fileName_, HighscoreLists);
     } catch (const TFileError& error) {
         readFailed_ = true;
-        ShowErrorBox(parent, QString::fromUtf8(error.what()));
+        ShowErrorBox(parent, FileErrorText(QString::fromUtf8(error.what()), fileName_) +
+                                 QStringLiteral("\n\nBeim Beenden wird die Datei als %1 aufbewahrt und neu "
+                                                "geschrieben.")
+                                     .arg(QuotedFileName(fileName_ + ".bak")));
     }
     FillList();
 }

@@ -459,7 +459,17 @@ void ScoreTest::damagedFileKeepsGoodRecords() {
     ErrorBoxCatcher errors;
     auto score = std::make_unique<TScore>(folder.ScoreFile(), nullptr);
     QCOMPARE(errors.Texts.size(), 1);
-    QVERIFY2(errors.Texts[0].endsWith(message), qPrintable(errors.Texts[0]));
+    // The error, the file it concerns and where that file will be kept.
+    const QString file = QString::fromStdString(folder.ScoreFile());
+    QVERIFY2(errors.Texts[0].contains(message), qPrintable(errors.Texts[0]));
+    // Named on its own, not just as the beginning of the backup's name.
+    QVERIFY2(errors.Texts[0].contains(QStringLiteral("\u201E%1\u201C").arg(file)) ||
+                 errors.Texts[0].contains(QStringLiteral("Die Datei %1 ").arg(file)),
+             qPrintable(errors.Texts[0]));
+    QVERIFY2(errors.Texts[0].endsWith(QStringLiteral("Beim Beenden wird die Datei als \u201E%1.bak\u201C "
+                                                     "aufbewahrt und neu geschrieben.")
+                                          .arg(file)),
+             qPrintable(errors.Texts[0]));
     QCOMPARE(errors.Icons[0], QMessageBox::Critical);
     QVERIFY(score->HighscoreLists == SampleLists());
     QCOMPARE(Column(*score->LV, 0), QStringList{"Carla"});
