@@ -155,6 +155,7 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
         // Reads fall back to the defaults, as with a missing file.
         unreadable_ = true;
         readError_ = error.Error();
+        readErrorMessage_ = error.what();
     }
 }
 

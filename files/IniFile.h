@@ -23,6 +23,10 @@ public:
     static TIniFile FromText(std::string text);
 
     const std::string& FileName() const { return fileName_; }
+    // True when the file exists but could not be read; its values then read as missing,
+    // and ReadErrorMessage says why, in German, naming the file.
+    bool Unreadable() const { return unreadable_; }
+    const std::string& ReadErrorMessage() const { return readErrorMessage_; }
     // The file as read, with the writes made since.
     const std::string& Text() const { return text_; }
 
@@ -76,6 +80,7 @@ private:
     std::string_view newline_ = "\n";
     bool unreadable_ = false;
     int readError_ = 0; // why the file could not be read
+    std::string readErrorMessage_;
 };
 
 } // namespace sudoku

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace sudoku {
 namespace {
 
@@ -165,6 +167,42 @@ TEST_F(IniFileDiskTest, UnwritableFileReportsTheIniError) {
         EXPECT_EQ(std::string(e.what()), "In " + path + " kann nicht geschrieben werden. Zugriff verweigert");
     }
     EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+// A file that is there but cannot be read: its values read as missing, and it says why.
+// As root no mode keeps a file from being read, but the memory file of /proc refuses
+// every read at its start.
+TEST_F(IniFileDiskTest, UnreadableFileSaysWhy) {
+    const std::string path = PathOf("Sudoku.ini");
+    struct TCase {
+        const char* name;
+        bool needsNonRoot;
+        std::string message;
+    };
+    const TCase cases[] = {
+        {"mode 000", true, "Datei " + path + " kann nicht geöffnet werden. Zugriff verweigert"},
+        {"read error", false, "Stream-Lesefehler"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        if (c.needsNonRoot) {
+            if (::geteuid() == 0) continue;
+            std::ofstream(path) << "[Sudoku]\nGameSize=5\n";
+            std::filesystem::permissions(path, std::filesystem::perms::none);
+        } else {
+            std::filesystem::create_symlink("/proc/self/mem", path);
+        }
+        const TIniFile ini(path);
+        EXPECT_TRUE(ini.Unreadable());
+        EXPECT_EQ(ini.ReadErrorMessage(), c.message);
+        EXPECT_EQ(ini.ReadInteger("Sudoku", "GameSize", 1), 1);
+    }
+    std::filesystem::remove(path);
+    std::ofstream(path) << "[Sudoku]\nGameSize=5\n";
+    EXPECT_FALSE(TIniFile(path).Unreadable());
+    EXPECT_EQ(TIniFile(path).ReadErrorMessage(), "");
+    EXPECT_FALSE(TIniFile(PathOf("fehlt.ini")).Unreadable());
 }
 
 } // namespace
