@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -16,7 +17,10 @@ namespace sudoku {
 class TOrderlyClose : public QObject {
     Q_OBJECT
 public:
+    // mainWindow may still be missing: a request during start-up closes the boxes of the
+    // start-up at once, and the main window once it is known and shown.
     explicit TOrderlyClose(QWidget* mainWindow, QObject* parent = nullptr);
+    void SetMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
     // Starts closing; further requests while closing change nothing, so a second signal
     // never interrupts the writing of the files.
@@ -32,7 +36,7 @@ private:
     // next step must see the state that this one left.
     void Step();
 
-    QWidget* mainWindow_;
+    QPointer<QWidget> mainWindow_;
     QTimer timer_;
     bool active_ = false;
 };

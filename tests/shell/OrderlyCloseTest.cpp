@@ -94,6 +94,25 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
     }
 
+    // A signal while a box of the start-up is open (a damaged file): the box closes, and so
+    // does the main window once the start-up has made and shown it.
+    void boxesOfTheStartUpCloseBeforeTheWindowExists() {
+        TOrderlyClose closer(nullptr);
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Sudoku"), QStringLiteral("Stream-Lesefehler."),
+                        QMessageBox::Ok);
+        QTimer::singleShot(0, &closer, &TOrderlyClose::Request);
+        box.exec();
+        QVERIFY(!box.isVisible());
+        QVERIFY(closer.Active());
+        TRefusingWindow window;
+        closer.SetMainWindow(&window);
+        QTest::qWait(100);
+        QCOMPARE(window.Requests, 0); // not before it is shown
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+        QCOMPARE(window.Requests, 1);
+    }
+
     void refusedCloseIsAskedAgain() {
         TRefusingWindow window;
         window.Refusals = 3;
