@@ -1,44 +1,137 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatusBar.h"
 
+#include "DesignFaces.h"
 #include "ShellAccessible.h"
 
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
+
 namespace sudoku {
 
-TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("SB"));
-    setFixedHeight(BarHeight);
-    setAutoFillBackground(true);
-}
-
-void TStatusBar::SetPanelText(TStatusPanel panel, const QString& text) {
-    const int index = static_cast<int>(panel);
-    if (index < 0 || index >= 4 || texts_[index] == text) return;
-    texts_[index] = text;
-    update(PanelRect(index));
-    AnnounceStatusText(this, index);
-}
-
-QRect TStatusBar::PanelRect(int panel) const {
-    int left = 0;
-    for (int i = 0; i < panel; ++i)
-        left += PanelWidths[i];
-    const int right = panel == 3 ? width() : left + PanelWidths[panel];
-    return QRect(left, 0, std::max(0, right - left), height());
-}
-
 namespace {
+
+// The panel widths were made for "Tahoma" at 8 points beside window text of the usual
+// 9 points. A player who sets a bigger desktop font gets bigger panel text, and the
+// panels and the bar grow by the same factor, so what fits at the design size fits then.
+constexpr qreal DesignPoints = 8.0;
+constexpr qreal UsualDesktopPoints = 9.0;
+// Two pixels of padding on either side of the text, and the two-pixel gap to the next panel.
+constexpr int TextPadding = 6;
+
+qreal DesktopScale() {
+    // The size the player asked for, not the nearest whole pixel size the face offers.
+    const QFont font = QApplication::font();
+    const qreal desktop = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    return std::max(1.0, desktop / UsualDesktopPoints);
+}
+
+QFont PanelFont(qreal scale) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(DesignPoints * scale);
+    return font;
+}
 
 // Where a panel's text goes: inside the sunken field, two pixels from its sides.
 QRect TextRect(const QRect& panel) {
     return panel.adjusted(0, 2, -2, 0).adjusted(2, 0, -2, 0);
 }
 
+void PlaceChildren(TStatusBar& bar) {
+    // What the owner puts into the bar (the progress bar) lies in the first panel's field.
+    const QRect field(3, 2, bar.PanelRect(0).width() - TextPadding, bar.height() - 4);
+    for (QObject* child : bar.children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && !widget->isWindow())
+            widget->setGeometry(field);
+    }
+}
+
+void FollowDesktopFont(TStatusBar& bar) {
+    const qreal scale = DesktopScale();
+    bar.setFont(PanelFont(scale));
+    bar.setFixedHeight(
+        std::max({TStatusBar::BarHeight, static_cast<int>(std::lround(TStatusBar::BarHeight * scale)),
+                  bar.fontMetrics().height() + TextPadding}));
+    PlaceChildren(bar);
+    bar.update();
+}
+
+// A widget with a font of its own hears nothing when the desktop font changes; the
+// application does.
+class TDesktopFontWatch : public QObject {
+public:
+    explicit TDesktopFontWatch(TStatusBar* bar) : QObject(bar), bar_(bar) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationFontChange) FollowDesktopFont(*bar_);
+        return false;
+    }
+
+private:
+    TStatusBar* bar_;
+};
+
 } // namespace
+
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SB"));
+    setAutoFillBackground(true);
+    LoadDesignFaces();
+    FollowDesktopFont(*this);
+    new TDesktopFontWatch(this);
+}
+
+void TStatusBar::SetPanelText(TStatusPanel panel, const QString& text) {
+    const int index = static_cast<int>(panel);
+    if (index < 0 || index >= 4 || texts_[index] == text) return;
+    const QRect before = PanelRect(index);
+    texts_[index] = text;
+    // A panel that grows or shrinks moves the ones right of it.
+    if (PanelRect(index) != before) {
+        update();
+    } else {
+        update(before);
+    }
+    AnnounceStatusText(this, index);
+}
+
+QRect TStatusBar::PanelRect(int panel) const {
+    if (panel < 0 || panel >= 4) return {};
+    const qreal scale = font().pointSizeF() / DesignPoints;
+    std::array<int, 4> widths{};
+    for (int i = 0; i < 4; ++i)
+        widths[i] = static_cast<int>(std::lround(PanelWidths[i] * scale));
+    // The score and the clock panels widen for a text that would not fit them, as far as
+    // the message panel keeps its own width; the clock gives way first.
+    std::array<int, 4> extra{};
+    const QFontMetricsF metrics(font());
+    for (int i = 1; i < 3; ++i) {
+        const int text = static_cast<int>(std::ceil(metrics.horizontalAdvance(texts_[i])));
+        extra[i] = std::max(0, text + TextPadding - widths[i]);
+    }
+    int room = width() - widths[0] - widths[1] - widths[2] - widths[3];
+    for (int i : {1, 2})
+        room -= extra[i];
+    for (int i : {2, 1}) {
+        if (room >= 0) break;
+        const int cut = std::min(extra[i], -room);
+        extra[i] -= cut;
+        room += cut;
+    }
+    int left = 0;
+    for (int i = 0; i < panel; ++i)
+        left += widths[i] + extra[i];
+    const int right = panel == 3 ? width() : left + widths[panel] + extra[panel];
+    return QRect(left, 0, std::max(0, right - left), height());
+}
 
 QString TStatusBar::ShownText(int panel) const {
     if (panel < 0 || panel >= 4) return {};
@@ -51,7 +144,8 @@ QString TStatusBar::PanelToolTip(int panel) const {
 }
 
 bool TStatusBar::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
+    switch (event->type()) {
+    case QEvent::ToolTip: {
         // A shortened text is never lost: its panel offers the whole of it.
         const auto* help = static_cast<QHelpEvent*>(event);
         for (int i = 1; i < 4; ++i) {
@@ -64,6 +158,13 @@ bool TStatusBar::event(QEvent* event) {
         QToolTip::hideText();
         event->ignore();
         return true;
+    }
+    case QEvent::Resize:
+    case QEvent::Show:
+        PlaceChildren(*this);
+        break;
+    default:
+        break;
     }
     return QWidget::event(event);
 }

@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-svg-dev
   libgl-dev libxkbcommon-dev
   libcanberra-dev sound-theme-freedesktop
-  fonts-dejavu-core fonts-liberation
+  fonts-dejavu-core fonts-liberation fonts-wine
 )
 if [ "${1:-}" != "--game" ]; then
   PACKAGES+=(

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The status bar: panel widths, and a message too long for its panel shortened with "…"
-// and offered whole as the panel's tooltip.
+// The status bar: panel widths, its texts in full at the design face and at bigger desktop
+// fonts, and a message too long for its panel shortened with "…" and offered whole as the
+// panel's tooltip.
 #include "StatusBar.h"
 #include "ShellAccessible.h"
 
 #include "AccessibleParts.h"
+#include "Render.h"
 
 #include <QAccessible>
 
+#include <QFontInfo>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QToolTip>
 #include <QtTest>
+
+#include <cmath>
 
 #include "AccessibleEvents.h"
 
@@ -23,6 +29,25 @@ namespace {
 const QString WrongNumber = QStringLiteral("Diese Zahl führt hier nicht zur Lösung.");
 // The status bar's width in the window's design size.
 constexpr int DesignWidth = 454;
+
+// Where the bar writes a panel's text: two pixels inside its sunken field on either side.
+QRect TextArea(const TStatusBar& bar, int panel) {
+    return bar.PanelRect(panel).adjusted(2, 2, -4, 0);
+}
+
+// Sets the desktop font for as long as it lives.
+class TDesktopFont {
+public:
+    explicit TDesktopFont(qreal points) : before_(QApplication::font()) {
+        QFont font = before_;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
+    ~TDesktopFont() { QApplication::setFont(before_); }
+
+private:
+    QFont before_;
+};
 
 } // namespace
 
@@ -79,6 +104,101 @@ private Q_SLOTS:
         QCOMPARE(bar.PanelRect(1).width(), 80);
         QCOMPARE(bar.PanelRect(2).width(), 120);
         QCOMPARE(bar.PanelRect(3).right(), DesignWidth - 1);
+    }
+
+    // The design face: the stand-in for "Tahoma" is loaded, at 8 points beside the usual
+    // desktop text, and the panels keep their design widths with it.
+    void designFaceAndWidths() {
+        QCOMPARE(QFontInfo(QApplication::font()).pointSizeF(), 9.0);
+        TStatusBar bar;
+        bar.resize(DesignWidth, bar.height());
+        QCOMPARE(QFontInfo(bar.font()).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(bar.font().pointSizeF(), 8.0);
+        QCOMPARE(bar.height(), TStatusBar::BarHeight);
+        bar.SetPanelText(TStatusPanel::Points, QStringLiteral("12345 Punkte"));
+        bar.SetPanelText(TStatusPanel::Time, QStringLiteral("Spielzeit:00:00:00"));
+        QCOMPARE(bar.PanelRect(1).width(), 80);
+        QCOMPARE(bar.PanelRect(2).width(), 120);
+    }
+
+    // Every text the game writes into the score and clock panels shows in full, at the
+    // design size and with bigger desktop fonts, where the panels grow by the same factor.
+    void textsShowWhole_data() {
+        QTest::addColumn<qreal>("desktopPoints");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char* name;
+            int panel;
+            const char* text;
+        } texts[] = {
+            {"five-digit score", 1, "12345 Punkte"},         {"widest five-digit score", 1, "88888 Punkte"},
+            {"generating", 1, "Initialisiere das Spiel..."}, {"clock", 2, "Spielzeit:00:00:00"},
+            {"widest clock", 2, "Spielzeit:88:88:88"},       {"hundred hours", 2, "Spielzeit:100:00:00"},
+        };
+        for (qreal points : {9.0, 10.0, 11.0, 14.0})
+            for (const auto& t : texts)
+                QTest::addRow("%s at %g points", t.name, points)
+                    << points << t.panel << QString::fromUtf8(t.text);
+    }
+    void textsShowWhole() {
+        QFETCH(qreal, desktopPoints);
+        QFETCH(int, panel);
+        QFETCH(QString, text);
+        const TDesktopFont desktop(desktopPoints);
+        TStatusBar bar;
+        const qreal scale = desktopPoints / 9.0;
+        // The window of the design size, grown by the same factor.
+        bar.resize(static_cast<int>(std::lround(DesignWidth * scale)), bar.height());
+        bar.SetPanelText(static_cast<TStatusPanel>(panel), text);
+
+        // The panel's pixels are those of the whole text written without any bounds.
+        const QImage shown = sudoku::test::Render(bar);
+        const QRect area = TextArea(bar, panel);
+        const QRgb paper = bar.palette().color(QPalette::Window).rgb();
+        QImage whole(bar.width() + 400, bar.height(), QImage::Format_RGB32);
+        whole.fill(paper);
+        {
+            QPainter p(&whole);
+            p.setFont(bar.font());
+            p.setPen(bar.palette().color(QPalette::WindowText));
+            p.drawText(QRect(area.left(), area.top(), whole.width(), area.height()),
+                       Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
+        }
+        int inkRight = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x < whole.width(); ++x)
+                if (whole.pixel(x, y) != paper) inkRight = std::max(inkRight, x);
+        QVERIFY(inkRight > area.left());
+        QVERIFY2(inkRight <= area.right(),
+                 qPrintable(QStringLiteral("ink to %1, room to %2").arg(inkRight).arg(area.right())));
+        // Between the field's top and bottom bevel lines.
+        for (int y = area.top() + 1; y < area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                QVERIFY2(shown.pixel(x, y) == whole.pixel(x, y),
+                         qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+        QCOMPARE(bar.ShownText(panel), text);
+        QVERIFY(bar.PanelToolTip(panel).isEmpty());
+
+        QCOMPARE(bar.font().pointSizeF(), 8.0 * scale);
+        QVERIFY(bar.height() >= std::lround(TStatusBar::BarHeight * scale));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(bar.PanelRect(i).width() >= std::lround(TStatusBar::PanelWidths[i] * scale));
+    }
+
+    // The progress bar lies in the first panel's field, at the design size (3, 2, 100 x 15)
+    // and grown with a bigger desktop font, also when that changes while the bar is shown.
+    void progressBarFillsTheFirstPanel() {
+        TStatusBar bar;
+        auto* progress = new QWidget(&bar);
+        bar.resize(DesignWidth, bar.height());
+        bar.show();
+        QCOMPARE(progress->geometry(), QRect(3, 2, 100, TStatusBar::BarHeight - 4));
+        const TDesktopFont desktop(12.0);
+        QCOMPARE(bar.font().pointSizeF(), 8.0 * 12.0 / 9.0);
+        QCOMPARE(bar.PanelRect(0).width(), 141);
+        QCOMPARE(progress->geometry(), QRect(3, 2, 141 - 6, bar.height() - 4));
+        QVERIFY(bar.height() >= 25);
     }
 
     void longTextIsShortened_data() {
