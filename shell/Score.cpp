@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "DesignFaces.h"
 #include "ErrorBox.h"
 #include "FileError.h"
 #include "FileIo.h"
@@ -49,10 +50,7 @@ QString OleDateText(double date, const QLocale& locale) {
     }
     if (days > static_cast<qint64>(LastOleDay)) return {};
     const QDate day = QDate(1899, 12, 30).addDays(days);
-    const QString dayText = locale.toString(day, QLocale::ShortFormat);
-    if (msecs == 0) return dayText;
-    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs));
-    return dayText + QLatin1Char(' ') + locale.toString(time, LongTimeFormat(locale));
+    return DateTimeText(day, QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs)), locale);
 }
 
 TScore::TScore(const std::string& fileName, QWidget* parent)
@@ -60,9 +58,11 @@ TScore::TScore(const std::string& fileName, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       fileName_(fileName) {
     setWindowTitle(QStringLiteral("Highscore"));
-    // The pixel layout was made for 8-point dialog text; the larger desktop default would
-    // cut the button captions.
+    // The pixel layout was made for 8-point Tahoma; the larger desktop default would cut
+    // the button captions, and a wider face the dates in their column.
+    LoadDesignFaces();
     QFont dialogFont = font();
+    dialogFont.setFamily(QStringLiteral("Tahoma"));
     dialogFont.setPointSize(8);
     setFont(dialogFont);
     setFixedSize(416, 374);
@@ -174,7 +174,7 @@ void TScore::FillList() {
     std::stable_sort(order.begin(), order.end(),
                      [&list](std::size_t a, std::size_t b) { return LVCompare(list[a], list[b]) < 0; });
 
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     LV->setRowCount(static_cast<int>(order.size()));
     for (int row = 0; row < static_cast<int>(order.size()); ++row) {
         const THighscore& entry = list[order[row]];

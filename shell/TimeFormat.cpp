@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TimeFormat.h"
 
+#include <QRegularExpression>
+
 namespace sudoku {
+
+QLocale RegionalLocale(const QLocale& locale) {
+    if (locale.language() == QLocale::C) return QLocale(QLocale::German, QLocale::Germany);
+    return locale;
+}
 
 QString LongTimeFormat(const QLocale& locale) {
     const QString format = locale.timeFormat(QLocale::LongFormat);
@@ -20,6 +27,28 @@ QString LongTimeFormat(const QLocale& locale) {
             result.chop(1);
     }
     return result.trimmed();
+}
+
+QString ShortDateFormat(const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // Quoted text stays as it is; only the year field outside quotes is widened.
+    static const QRegularExpression twoDigitYear(QStringLiteral("'[^']*'|(?<!y)yy(?!y)"));
+    QString result;
+    qsizetype last = 0;
+    for (auto it = twoDigitYear.globalMatch(format); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += format.mid(last, match.capturedStart() - last);
+        result += match.captured().startsWith(QLatin1Char('\'')) ? match.captured() : QStringLiteral("yyyy");
+        last = match.capturedEnd();
+    }
+    return result + format.mid(last);
+}
+
+QString DateTimeText(const QDate& date, const QTime& time, const QLocale& locale) {
+    const QLocale regional = RegionalLocale(locale);
+    QString text = regional.toString(date, ShortDateFormat(regional));
+    if (time != QTime(0, 0)) text += QLatin1Char(' ') + regional.toString(time, LongTimeFormat(regional));
+    return text;
 }
 
 } // namespace sudoku

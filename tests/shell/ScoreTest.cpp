@@ -256,7 +256,7 @@ void ScoreTest::columns() {
     QVERIFY(!horizontal(lv.item(0, 2)).testFlag(Qt::AlignRight));
     QCOMPARE(lv.item(0, 0)->text(), QStringLiteral("Jürgen"));
     QCOMPARE(lv.item(0, 1)->text(), QStringLiteral("1234"));
-    QCOMPARE(lv.item(0, 2)->text(), QStringLiteral("24.12.07 18:30:05"));
+    QCOMPARE(lv.item(0, 2)->text(), QStringLiteral("24.12.2007 18:30:05"));
 
     // Report style: read-only, whole rows, grid lines, no row numbers, no sorting by header.
     QCOMPARE(lv.editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -295,25 +295,34 @@ void ScoreTest::dateText_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::newRow("evening") << ChristmasEve << "de_DE"
-                             << "24.12.07 18:30:05";
+                             << "24.12.2007 18:30:05";
     QTest::newRow("evening, US") << ChristmasEve << "en_US"
-                                 << "12/24/07 6:30:05 PM";
+                                 << "12/24/2007 6:30:05 PM";
     QTest::newRow("midnight leaves the time out") << 39440.0 << "de_DE"
-                                                  << "24.12.07";
+                                                  << "24.12.2007";
     QTest::newRow("one second past midnight") << 39440.0 + 1 / 86400.0 << "de_DE"
-                                              << "24.12.07 00:00:01";
+                                              << "24.12.2007 00:00:01";
     QTest::newRow("rounds up into the next day") << 39440.9999999999 << "de_DE"
-                                                 << "25.12.07";
+                                                 << "25.12.2007";
     QTest::newRow("day zero") << 0.0 << "de_DE"
-                              << "30.12.99";
+                              << "30.12.1899";
     QTest::newRow("noon of day zero") << 0.5 << "de_DE"
-                                      << "30.12.99 12:00:00";
+                                      << "30.12.1899 12:00:00";
     QTest::newRow("before day zero, time counts forward") << -1.25 << "de_DE"
-                                                          << "29.12.99 06:00:00";
+                                                          << "29.12.1899 06:00:00";
     QTest::newRow("first day") << -693593.0 << "de_DE"
-                               << "01.01.01";
+                               << "01.01.0001";
     QTest::newRow("last day") << 2958465.5 << "de_DE"
-                              << "31.12.99 12:00:00";
+                              << "31.12.9999 12:00:00";
+    // The bare C and POSIX locales have no regional formats of their own: German ones.
+    QTest::newRow("C locale") << ChristmasEve << "C"
+                              << "24.12.2007 18:30:05";
+    QTest::newRow("POSIX locale") << ChristmasEve << "POSIX"
+                                  << "24.12.2007 18:30:05";
+    QTest::newRow("C locale at midnight") << 39440.0 << "C"
+                                          << "24.12.2007";
+    QTest::newRow("British, year widened") << ChristmasEve << "en_GB"
+                                           << "24/12/2007 18:30:05";
     QTest::newRow("after the last day") << 2958466.0 << "de_DE"
                                         << "";
     QTest::newRow("before the first day") << -693594.0 << "de_DE"
@@ -338,27 +347,43 @@ void ScoreTest::dateText() {
 }
 
 void ScoreTest::dateColumn_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("date");
     QTest::addColumn<QString>("text");
-    QTest::newRow("regular") << ChristmasEve << "24.12.07 18:30:05";
-    QTest::newRow("NaN from a damaged file") << NaN << "";
-    QTest::newRow("absurd") << -1e18 << "";
+    QTest::newRow("regular") << "" << ChristmasEve << "24.12.2007 18:30:05";
+    QTest::newRow("widest digits") << "" << 39440.0 + 38 + (18 * 3600 + 58 * 60 + 58) / 86400.0
+                                   << "31.01.2008 18:58:58";
+    QTest::newRow("C locale: German formats") << "C" << ChristmasEve << "24.12.2007 18:30:05";
+    QTest::newRow("NaN from a damaged file") << "" << NaN << "";
+    QTest::newRow("absurd") << "" << -1e18 << "";
 }
 
-// The column follows the user's regional formats (German for this test program) and
-// survives dates no calendar has.
+// The column follows the user's regional formats (German for this test program, or the bare
+// C locale) and survives dates no calendar has. The text fits its column whole.
 void ScoreTest::dateColumn() {
+    QFETCH(QString, locale);
     QFETCH(double, date);
     QFETCH(QString, text);
+    const QLocale before;
+    if (!locale.isEmpty()) QLocale::setDefault(QLocale(locale));
     AppFolder folder;
     THighscoreLists lists;
     lists[0] = {{0, 7, date, "x"}};
     WriteBytes(folder.ScoreFile(), HighscoreBytes(lists));
     TScore score(folder.ScoreFile(), nullptr);
+    QLocale::setDefault(before);
     QCOMPARE(score.LV->rowCount(), 1);
     QCOMPARE(score.LV->item(0, 2)->text(), text);
     score.show();
     QVERIFY(!score.grab().isNull());
+    QStyleOptionViewItem option;
+    option.initFrom(score.LV->viewport());
+    option.font = score.LV->font();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QModelIndex cell = score.LV->model()->index(0, 2);
+    const int needed = score.LV->itemDelegate()->sizeHint(option, cell).width();
+    QVERIFY2(needed <= score.LV->columnWidth(2),
+             qPrintable(QStringLiteral("%1 needs %2 pixels").arg(text).arg(needed)));
 }
 
 void ScoreTest::writtenAtDestruction_data() {
