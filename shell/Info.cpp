@@ -6,6 +6,7 @@
 #include "SystemColors.h"
 #include "VersionsInfo.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,8 +22,8 @@ TLabel3D* MakeLabel(QWidget* parent, const char* name, const QRect& bounds) {
     auto* label = new TLabel3D(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(bounds);
-    // Each label paints its own button-face background and keeps a one-pixel margin.
-    label->SetColor(SystemColor(TSystemColor::BtnFace, label->palette()));
+    // Each label paints its own button-face background (FollowPalette) and keeps a
+    // one-pixel margin.
     return label;
 }
 
@@ -39,6 +40,31 @@ QFont Bold() {
     font.setBold(true);
     return font;
 }
+
+// The colours that follow the desktop's palette: each label's button face, and the build
+// line's dark blue, lightened on a face too dark to read it on. The title stays dark blue
+// inside its light yellow halo, which reads on any face.
+void FollowPalette(TInfo& info) {
+    const QColor face = SystemColor(TSystemColor::BtnFace, info.palette());
+    for (TLabel3D* label :
+         {info.Label3D1(), info.Label3D2(), info.Label3D3(), info.Label3D4(), info.L_Version()})
+        label->SetColor(face);
+    SetTextColor(info.L_Version(), LegibleOn(DarkBlue, face));
+}
+
+class TPaletteWatch : public QObject {
+public:
+    explicit TPaletteWatch(TInfo* info) : QObject(info), info_(info) { info->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == info_ && event->type() == QEvent::PaletteChange) FollowPalette(*info_);
+        return false;
+    }
+
+private:
+    TInfo* info_;
+};
 
 } // namespace
 
@@ -100,13 +126,15 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
     QFont small(QStringLiteral("Tahoma"));
     small.setPixelSize(8);
     lVersion_->setFont(small);
-    SetTextColor(lVersion_, DarkBlue);
 
     button1_ = new QPushButton(QStringLiteral("Schließen"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
     button1_->setGeometry(263, 154, 75, 25);
     button1_->setDefault(true);
     connect(button1_, &QPushButton::clicked, this, &TInfo::Button1Click);
+
+    FollowPalette(*this);
+    new TPaletteWatch(this);
 
     FormCreate();
 }

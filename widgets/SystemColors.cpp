@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SystemColors.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QGuiApplication>
 
 namespace sudoku {
@@ -55,6 +58,38 @@ QColor SystemColor(TSystemColor color, const QPalette& palette) {
 
 QColor SystemColor(TSystemColor color) {
     return SystemColor(color, QGuiApplication::palette());
+}
+
+namespace {
+
+double Luminance(const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor LegibleOn(const QColor& ink, const QColor& background, double ratio) {
+    if (ContrastRatio(ink, background) >= ratio) return ink;
+    // Half way between black and white the two directions give the same contrast.
+    const QColor target = Luminance(background) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    for (int step = 1; step <= 64; ++step) {
+        const double t = step / 64.0;
+        const QColor moved =
+            QColor::fromRgbF(static_cast<float>(ink.redF() + (target.redF() - ink.redF()) * t),
+                             static_cast<float>(ink.greenF() + (target.greenF() - ink.greenF()) * t),
+                             static_cast<float>(ink.blueF() + (target.blueF() - ink.blueF()) * t));
+        const QColor rounded = moved.toRgb();
+        if (ContrastRatio(rounded, background) >= ratio)
+            return QColor(rounded.red(), rounded.green(), rounded.blue());
+    }
+    return target;
 }
 
 } // namespace sudoku

@@ -33,4 +33,13 @@ QColor SystemColor(TSystemColor color, const QPalette& palette);
 // The same, taken from the application palette.
 QColor SystemColor(TSystemColor color);
 
+// The contrast ratio of two colours by their relative luminance, from 1 (the same) to 21
+// (black on white); text wants at least 4.5.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The ink itself where it stands out from the background by at least the given ratio;
+// else the ink moved towards white on a dark background (towards black on a light one)
+// just far enough, so a coloured text keeps its hue on a dark desktop.
+QColor LegibleOn(const QColor& ink, const QColor& background, double ratio = 4.5);
+
 } // namespace sudoku

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace sudoku;
 
 namespace {
@@ -25,6 +27,49 @@ int CountColour(const QImage& image, const QColor& colour) {
             if (image.pixelColor(x, y).rgb() == colour.rgb()) ++count;
     return count;
 }
+
+double Luminance(const QColor& c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How many pixels stand out from the background by at least the given contrast.
+int PixelsAtLeast(const QImage& image, const QColor& background, double contrast) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += Contrast(image.pixelColor(x, y), background) >= contrast;
+    return n;
+}
+
+QPalette DarkPalette() {
+    QPalette p(QColor(53, 53, 53), QColor(42, 42, 42));
+    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    return p;
+}
+
+// Sets the application palette for as long as it lives.
+class TAppPalette {
+public:
+    explicit TAppPalette(const QPalette& palette) : before_(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~TAppPalette() { QApplication::setPalette(before_); }
+
+private:
+    QPalette before_;
+};
 
 } // namespace
 
@@ -152,6 +197,85 @@ private Q_SLOTS:
         QVERIFY(CountColour(title, QColor(255, 255, 128)) > 50);
         const QImage build = info.L_Version()->grab().toImage();
         QVERIFY(CountColour(build, QColor(0, 64, 128)) > 10);
+    }
+
+    // On a dark desktop every text stands out from the button face by at least 4.5 : 1,
+    // in the dialog made then and in one that was open when the desktop turned dark; on
+    // a light one the build line keeps its dark blue.
+    void textsLegibleOnDarkPalettes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("madeDark");
+        for (const char* name : {"Label3D1", "Label3D2", "Label3D3", "Label3D4", "L_Version"}) {
+            QTest::addRow("%s, made dark", name) << QString::fromLatin1(name) << true;
+            QTest::addRow("%s, turned dark", name) << QString::fromLatin1(name) << false;
+        }
+    }
+    void textsLegibleOnDarkPalettes() {
+        QFETCH(QString, name);
+        QFETCH(bool, madeDark);
+        std::unique_ptr<TAppPalette> dark;
+        if (madeDark) dark = std::make_unique<TAppPalette>(DarkPalette());
+        TInfo info;
+        if (!madeDark) {
+            dark = std::make_unique<TAppPalette>(DarkPalette());
+            // Windows hear of the new palette through the event loop.
+            QCoreApplication::sendPostedEvents();
+        }
+        auto* label = info.findChild<TLabel3D*>(name);
+        QVERIFY(label != nullptr);
+        const QColor face = SystemColor(TSystemColor::BtnFace, info.palette());
+        QCOMPARE(face, QColor(53, 53, 53));
+        QCOMPARE(label->Color(), face);
+        const QImage image = label->grab().toImage();
+        const QColor ink = label->palette().color(QPalette::WindowText);
+        if (label == info.Label3D1()) {
+            // The title keeps its dark blue, read against the light yellow halo around it.
+            QCOMPARE(ink, QColor(0, 64, 128));
+            const QColor halo = label->TextShadowColor();
+            QVERIFY(Contrast(halo, face) >= 4.5);
+            QVERIFY(Contrast(ink, halo) >= 4.5);
+        } else {
+            QVERIFY2(Contrast(ink, face) >= 4.5, qPrintable(QString::number(Contrast(ink, face))));
+        }
+        QVERIFY2(PixelsAtLeast(image, face, 4.5) >= 20,
+                 qPrintable(QString::number(PixelsAtLeast(image, face, 4.5))));
+    }
+
+    // The build line's dark blue where it reads; on other faces moved just far enough
+    // towards white (or black), still a blue.
+    void buildLineColourFollowsTheFace_data() {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<bool>("designColour");
+        QTest::newRow("classic light grey") << QColor(240, 240, 240) << true;
+        QTest::newRow("white") << QColor(255, 255, 255) << true;
+        QTest::newRow("mid grey: a darker blue") << QColor(160, 160, 160) << false;
+        QTest::newRow("dark grey") << QColor(53, 53, 53) << false;
+        QTest::newRow("black") << QColor(0, 0, 0) << false;
+        QTest::newRow("dark blue") << QColor(20, 30, 60) << false;
+    }
+    void buildLineColourFollowsTheFace() {
+        QFETCH(QColor, face);
+        QFETCH(bool, designColour);
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Button, face);
+        palette.setColor(QPalette::Window, face);
+        const TAppPalette desktop(palette);
+        TInfo info;
+        QCOMPARE(info.L_Version()->Color(), face);
+        const QColor ink = info.L_Version()->palette().color(QPalette::WindowText);
+        QVERIFY2(Contrast(ink, face) >= 4.5, qPrintable(ink.name()));
+        if (designColour) {
+            QCOMPARE(ink, QColor(0, 64, 128));
+        } else {
+            // Still a blue, not plain white.
+            QVERIFY2(ink.blue() > ink.red() && ink.blue() < 255, qPrintable(ink.name()));
+            const QImage build = info.L_Version()->grab().toImage();
+            int inked = 0;
+            for (int y = 0; y < build.height(); ++y)
+                for (int x = 0; x < build.width(); ++x)
+                    inked += build.pixelColor(x, y).rgb() == ink.rgb();
+            QVERIFY(inked > 10);
+        }
     }
 
     // Every label paints its own button-face background (none is transparent), keeps a
