@@ -19,6 +19,7 @@ if [ "${1:-}" != "--game" ]; then
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-apps x11-utils procps imagemagick
     desktop-file-utils appstream groff-base
+    x11-xkb-utils xclip stress-ng
   )
 fi
 

@@ -16,11 +16,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <poll.h>
 #include <sstream>
 #include <string>
@@ -50,9 +52,13 @@ std::int32_t TimeOf(const std::string& save) {
     return static_cast<std::int32_t>(t);
 }
 
-// errors: where the program's error output goes; nowhere when empty.
+// How long a wait for the game or the display may take before the test gives up: enough
+// for two cores at a load of ten, where the game can take many seconds to show a window.
+constexpr auto Patience = 60000ms;
+
+// errors and output: where the program's error output and output go; nowhere when empty.
 pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder, const std::vector<std::string>& env,
-            const fs::path& errors = {}) {
+            const fs::path& errors = {}, const fs::path& output = {}) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
@@ -63,7 +69,7 @@ pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder, const 
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         // Keep the test's output readable: the program's own chatter goes nowhere.
-        std::freopen("/dev/null", "w", stdout);
+        std::freopen(output.empty() ? "/dev/null" : output.c_str(), "w", stdout);
         std::freopen(errors.empty() ? "/dev/null" : errors.c_str(), "w", stderr);
         execvp(argv[0], argv.data());
         _exit(127);
@@ -91,6 +97,9 @@ protected:
     std::string display;
     pid_t xvfb = -1;
     pid_t game = -1;
+    int gameStatus = -1; // how the last game ended, once it did
+    fs::path gameErrors; // where the game's error output goes
+    std::string window;  // the window WaitForWindow found last
 
     void SetUp() override {
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -99,51 +108,114 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         fs::copy_file(SUDOKU_EXE, folder / "sudoku");
+        gameErrors = folder.parent_path() / (folder.filename().string() + ".err");
         StartDisplay();
         ASSERT_FALSE(display.empty()) << "no virtual display";
         ASSERT_EQ(Xdo({"getdisplaygeometry"}), 0) << "no virtual display " << display;
+        // A German keyboard, as the players have: every letter of a German name is on a key
+        // of its own. On the default layout xdotool lends a key to an umlaut for the moment
+        // of the press, and a game that reads the keyboard map a little later gets nothing.
+        ASSERT_EQ(RunOnDisplay({"setxkbmap", "de"}), 0) << "no German keyboard on " << display;
     }
 
     // Xvfb picks a free display number itself and writes it down the pipe once it takes
-    // connections.
+    // connections. Without -noreset the server resets whenever its last client goes, and a
+    // client that connects in that moment (the game while a poll's xdotool ends) is cut off:
+    // "could not connect to display".
     void StartDisplay() {
         int ready[2];
         if (pipe(ready) != 0) return;
         xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24",
-                      "-nolisten", "tcp"},
+                      "-nolisten", "tcp", "-noreset"},
                      {}, {});
         close(ready[1]);
         std::string number;
         pollfd in{ready[0], POLLIN, 0};
         char c = 0;
-        while (poll(&in, 1, 15000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n')
+        while (poll(&in, 1, static_cast<int>(Patience.count())) == 1 && read(ready[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(ready[0]);
         if (!number.empty()) display = ":" + number;
     }
 
     void TearDown() override {
-        if (game > 0 && !WaitFor(game, 10ms)) {
+        if (GameRunning()) {
             kill(game, SIGKILL);
-            WaitFor(game, 2000ms);
+            WaitFor(game, Patience);
         }
         if (xvfb > 0) {
             kill(xvfb, SIGTERM);
-            WaitFor(xvfb, 2000ms);
+            if (!WaitFor(xvfb, Patience)) {
+                kill(xvfb, SIGKILL);
+                WaitFor(xvfb, Patience);
+            }
         }
         fs::remove_all(folder);
+        fs::remove(gameErrors);
     }
 
-    // Runs a command on the display: its exit code, or -1 when it did not end in 15 s.
-    int RunOnDisplay(const std::vector<std::string>& command) {
-        const pid_t pid = Spawn(command, {}, {"DISPLAY=" + display});
+    // Runs a command on the display: its exit code, or -1 when it did not end in time.
+    // Its output goes to output, when given.
+    int RunOnDisplay(const std::vector<std::string>& command, const fs::path& output = {}) {
+        const pid_t pid = Spawn(command, {}, {"DISPLAY=" + display}, {}, output);
         int status = 0;
-        if (!WaitFor(pid, 15000ms, &status)) {
+        if (!WaitFor(pid, Patience, &status)) {
             kill(pid, SIGKILL);
-            WaitFor(pid, 1000ms);
+            WaitFor(pid, Patience);
             return -1;
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The output of a command on the display, or nothing when it failed.
+    std::optional<std::string> OutputOnDisplay(const std::vector<std::string>& command) {
+        const fs::path output = folder.parent_path() / (folder.filename().string() + ".out");
+        const int code = RunOnDisplay(command, output);
+        std::string text = ReadFile(output);
+        fs::remove(output);
+        if (code != 0) return std::nullopt;
+        return text;
+    }
+
+    // The ids of the visible windows whose name matches.
+    std::vector<std::string> VisibleWindows(const std::string& title) {
+        std::vector<std::string> ids;
+        std::istringstream in(OutputOnDisplay({"xdotool", "search", "--onlyvisible", "--name", title}).value_or(""));
+        for (std::string id; std::getline(in, id);)
+            ids.push_back(id);
+        return ids;
+    }
+
+    // False, and notes how the game ended, once it has.
+    bool GameRunning() {
+        int status = 0;
+        if (game > 0 && waitpid(game, &status, WNOHANG) == game) {
+            game = -1;
+            gameStatus = status;
+        }
+        return game > 0;
+    }
+
+    // How the game stands and the end of its error output: what a failing step prints.
+    std::string GameReport() {
+        std::ostringstream report;
+        if (GameRunning())
+            report << "\nThe game is still running.";
+        else if (WIFEXITED(gameStatus))
+            report << "\nThe game ended with exit code " << WEXITSTATUS(gameStatus) << ".";
+        else if (WIFSIGNALED(gameStatus))
+            report << "\nThe game ended by signal " << WTERMSIG(gameStatus) << " (" << strsignal(WTERMSIG(gameStatus))
+                   << ").";
+        std::deque<std::string> last;
+        std::istringstream in(ReadFile(gameErrors));
+        for (std::string line; std::getline(in, line);) {
+            last.push_back(line);
+            if (last.size() > 20) last.pop_front();
+        }
+        report << "\nThe last lines of its error output (" << gameErrors.string() << "):";
+        for (const std::string& line : last)
+            report << "\n  " << line;
+        return report.str();
     }
 
     int Xdo(const std::vector<std::string>& args) {
@@ -152,44 +224,35 @@ protected:
         return RunOnDisplay(all);
     }
 
-    // A shell line with xdotool on the display: $1, $2, ... are args; true when it exits with 0.
-    bool Shell(const std::string& line, const std::vector<std::string>& args) {
-        std::vector<std::string> all{"sh", "-c", line, "sh"};
-        all.insert(all.end(), args.begin(), args.end());
-        return RunOnDisplay(all) == 0;
-    }
-
     // Starts the game and waits until its main window (or an error box, which bears the
     // same title) is shown. Its error output goes to errors, when given.
-    void Start(const fs::path& errors = {}) {
+    testing::AssertionResult Start(const fs::path& errors = {}) {
+        if (!errors.empty()) gameErrors = errors;
         game = Spawn({(folder / "sudoku").string()}, folder,
-                     {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LANG=de_DE.UTF-8"}, errors);
-        ASSERT_TRUE(WaitForWindow("^Sudoku$"));
+                     {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LANG=de_DE.UTF-8"}, gameErrors);
+        return WaitForWindow("^Sudoku$");
     }
 
-    // Waits for a window and gives it the keyboard, as a window manager would; true once
-    // it has the focus.
-    bool WaitForWindow(const std::string& title) {
-        const auto deadline = std::chrono::steady_clock::now() + 15000ms;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (Xdo({"search", "--onlyvisible", "--name", title, "windowfocus", "--sync"}) == 0) return true;
+    // Waits for a visible window of that name (other than those in except) and gives it the
+    // keyboard, as a window manager would; succeeds once it has the focus, and notes its id.
+    testing::AssertionResult WaitForWindow(const std::string& title, const std::vector<std::string>& except = {}) {
+        const auto deadline = std::chrono::steady_clock::now() + Patience;
+        while (std::chrono::steady_clock::now() < deadline && GameRunning()) {
+            for (const std::string& id : VisibleWindows(title))
+                if (std::find(except.begin(), except.end(), id) == except.end() &&
+                    Xdo({"windowfocus", "--sync", id}) == 0) {
+                    window = id;
+                    return testing::AssertionSuccess();
+                }
             std::this_thread::sleep_for(50ms);
         }
-        return false;
+        return testing::AssertionFailure() << "no window \"" << title << "\" with the focus" << GameReport();
     }
 
     // The caption the window system shows for the visible windows whose name matches.
     std::string ShownCaption(const std::string& title) {
-        const std::string command = "DISPLAY=" + display + " xdotool search --onlyvisible --name '" + title +
-                                    "' getwindowname %@ 2>/dev/null";
-        std::string text;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[256];
-            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-                text += buffer;
-            pclose(pipe);
-        }
-        return text;
+        return OutputOnDisplay({"xdotool", "search", "--onlyvisible", "--name", title, "getwindowname", "%@"})
+            .value_or("");
     }
 
     // The keys in one go; the X server queues them in order for the focused window.
@@ -207,12 +270,38 @@ protected:
         Xdo({"keyup", "ctrl"});
     }
 
-    // True when the game ended by itself within the limit, with exit code 0.
-    bool Ended(std::chrono::milliseconds limit = 15000ms) {
-        int status = -1;
-        if (!WaitFor(game, limit, &status)) return false;
-        game = -1;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // Types a name into the focused field, then reads the field back: selected and copied,
+    // the text comes to the clipboard from the game itself, once every key before has been
+    // handled.
+    testing::AssertionResult TypeName(const std::string& name) {
+        Xdo({"type", "--delay", "80", name});
+        Keys({"ctrl+a", "ctrl+c"});
+        const auto deadline = std::chrono::steady_clock::now() + Patience;
+        while (std::chrono::steady_clock::now() < deadline && GameRunning()) {
+            // Fails until the game owns the clipboard; then it holds the whole field.
+            if (const auto field = OutputOnDisplay({"xclip", "-o", "-selection", "clipboard"})) {
+                if (*field == name) return testing::AssertionSuccess();
+                return testing::AssertionFailure() << "the name field holds \"" << *field << "\", not \"" << name
+                                                   << "\"";
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return testing::AssertionFailure() << "the typed name never came back from the field" << GameReport();
+    }
+
+    // Sends a signal to the running game; never to a pid of -1, which means every process.
+    void Signal(int number) {
+        if (GameRunning()) kill(game, number);
+    }
+
+    // Succeeds when the game ends by itself in time, with exit code 0.
+    testing::AssertionResult Ended() {
+        const auto deadline = std::chrono::steady_clock::now() + Patience;
+        while (GameRunning() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+        if (!GameRunning() && WIFEXITED(gameStatus) && WEXITSTATUS(gameStatus) == 0)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the game did not end by itself" << GameReport();
     }
 
     // A "2 x 4" game with one empty cell left at column 1, row 1, where loading selects;
@@ -240,7 +329,7 @@ protected:
 };
 
 TEST_F(GameE2E, FirstRunThenContinueWhereItStopped) {
-    Start();
+    ASSERT_TRUE(Start());
     // "Beenden" through the menu: Alt+S opens "Spiel", Up wraps to its last item.
     Keys({"alt+s", "Up", "Return"});
     ASSERT_TRUE(Ended());
@@ -256,7 +345,7 @@ TEST_F(GameE2E, FirstRunThenContinueWhereItStopped) {
     EXPECT_NE(ini.find("Left_I=20\nTop_I=20\nWindowState=0\n"), std::string::npos) << ini;
 
     // The next start continues that game: the same board comes back, a little older.
-    Start();
+    ASSERT_TRUE(Start());
     Keys({"alt+s", "Up", "Return"});
     ASSERT_TRUE(Ended());
     const std::string second = ReadFile(folder / "Default.sav");
@@ -270,12 +359,12 @@ TEST_F(GameE2E, SolvingTheLastCellEntersTheHighscore) {
     const int missing = SaveAlmostSolvedGame();
     WriteIni("[Sudoku]\nPanik=1\n");
 
-    Start();
+    ASSERT_TRUE(Start());
     CtrlKey(std::to_string(missing));
     ASSERT_TRUE(WaitForWindow("^Eingabe$"));
     // Captions exactly as the game sets them, with nothing appended by the window system.
     EXPECT_EQ(ShownCaption("^Eingabe"), "Eingabe\n");
-    Xdo({"type", "--delay", "80", "Jürgen"});
+    ASSERT_TRUE(TypeName("Jürgen"));
     Keys({"Return"});
     ASSERT_TRUE(WaitForWindow("^Highscore$"));
     EXPECT_EQ(ShownCaption("^Highscore"), "Highscore\n");
@@ -302,9 +391,9 @@ TEST_F(GameE2E, SolvingTheLastCellEntersTheHighscore) {
 class GameSignalE2E : public GameE2E, public testing::WithParamInterface<int> {};
 
 TEST_P(GameSignalE2E, IdleGameIsSavedAndClosed) {
-    Start();
+    ASSERT_TRUE(Start());
     ASSERT_FALSE(fs::exists(folder / "Default.sav"));
-    kill(game, GetParam());
+    Signal(GetParam());
     ASSERT_TRUE(Ended());
     EXPECT_EQ(ReadFile(folder / "Default.sav").size(), 1312u);
     EXPECT_EQ(ReadFile(folder / "Score.lst"), "");
@@ -315,14 +404,17 @@ TEST_P(GameSignalE2E, IdleGameIsSavedAndClosed) {
 // the name typed so far, or with the login name when the field is still empty.
 TEST_P(GameSignalE2E, OpenNameEntryKeepsTheHighscore) {
     const int missing = SaveAlmostSolvedGame();
-    Start();
+    ASSERT_TRUE(Start());
     CtrlKey(std::to_string(missing));
     ASSERT_TRUE(WaitForWindow("^Eingabe$"));
     const bool typeName = GetParam() != SIGHUP;
-    if (typeName) Xdo({"type", "--delay", "80", "Anna"});
-    kill(game, GetParam());
+    // The name must be in the field before the signal comes; a signal may overtake keys.
+    if (typeName) {
+        ASSERT_TRUE(TypeName("Anna"));
+    }
+    Signal(GetParam());
     // A second signal while closing must not interrupt the writing.
-    kill(game, GetParam());
+    Signal(GetParam());
     ASSERT_TRUE(Ended());
 
     EXPECT_FALSE(fs::exists(folder / "Default.sav"));
@@ -367,22 +459,14 @@ TEST_F(GameE2E, DamagedSaveIsKeptAsideBeforeANewGameIsSaved) {
     const fs::path log = folder.parent_path() / (folder.filename().string() + ".log");
 
     // The error box comes up while the game starts; by then the file is already aside.
-    Start(log);
+    ASSERT_TRUE(Start(log));
     EXPECT_FALSE(fs::exists(folder / "Default.sav"));
     EXPECT_EQ(ReadFile(folder / "Default.sav.bak"), cut);
     // The box bears the main window's title: note which window it is, and look for the main
-    // window only once another window of that title shows.
-    const fs::path ids = folder.parent_path() / (folder.filename().string() + ".ids");
-    ASSERT_TRUE(Shell("xdotool search --onlyvisible --name '^Sudoku$' > \"$1\"", {ids.string()}));
-    const std::string box = ReadFile(ids).substr(0, ReadFile(ids).find('\n'));
-    fs::remove(ids);
-    ASSERT_FALSE(box.empty());
+    // window only among the others of that title.
+    const std::string box = window;
     Keys({"Return"});
-    const auto deadline = std::chrono::steady_clock::now() + 15000ms;
-    while (!Shell("xdotool search --onlyvisible --name '^Sudoku$' | grep -qvx \"$1\"", {box}) &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(WaitForWindow("^Sudoku$"));
+    ASSERT_TRUE(WaitForWindow("^Sudoku$", {box}));
     Keys({"alt+s", "Up", "Return"});
     ASSERT_TRUE(Ended());
 
@@ -431,20 +515,22 @@ TEST_F(GameE2E, FullDiskIsReportedOncePerFileAndKeepsEveryFile) {
     }
     const fs::path log = folder.parent_path() / (folder.filename().string() + ".log");
 
-    Start(log);
+    ASSERT_TRUE(Start(log));
+    const std::string mainWindow = window;
     Keys({"alt+s", "Up", "Return"});
-    // One box per file that could not be written, each closed with Return.
-    int boxes = 0;
-    int status = -1;
-    bool ended = false;
-    while (!(ended = WaitFor(game, 1000ms, &status)) && boxes < 4 && WaitForWindow("^Sudoku$")) {
-        Keys({"Return"});
-        ++boxes;
+    // One box per file that could not be written, each closed with Return. The boxes bear
+    // the main window's title; each is told apart by its id and answered once.
+    std::vector<std::string> boxes{mainWindow};
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    while (GameRunning() && std::chrono::steady_clock::now() < deadline && boxes.size() <= 4) {
+        for (const std::string& id : VisibleWindows("^Sudoku$"))
+            if (std::find(boxes.begin(), boxes.end(), id) == boxes.end() && Xdo({"windowfocus", "--sync", id}) == 0) {
+                Keys({"Return"});
+                boxes.push_back(id);
+            }
+        std::this_thread::sleep_for(50ms);
     }
-    if (!ended) ended = WaitFor(game, 15000ms, &status);
-    ASSERT_TRUE(ended);
-    game = -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(Ended());
 
     const std::string full = " kann nicht geschrieben werden. Auf dem Datenträger ist nicht genügend "
                              "Speicherplatz vorhanden.";
@@ -453,7 +539,7 @@ TEST_F(GameE2E, FullDiskIsReportedOncePerFileAndKeepsEveryFile) {
                                    "Sudoku: Datei \"" + (folder / "Score.lst").string() + "\"" + full,
                                    "Sudoku: Datei \"" + (folder / "Default.sav").string() + "\"" + full,
                                }));
-    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(boxes.size() - 1, 2u);
     // Nothing good was replaced, and no temporary file stayed behind.
     EXPECT_EQ(ReadFile(folder / "Default.sav"), save);
     EXPECT_EQ(ReadFile(folder / "Score.lst"), scores);

@@ -8,6 +8,30 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 fail() { echo "FEHLER: $*" >&2; exit 1; }
+# Polls until the command succeeds; false after this many seconds. Generous, so that a
+# machine under load (two cores at a load of ten) does not fail the test.
+patience=60
+wait_for() {
+  local limit=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$limit" ] || return 1
+    sleep 0.1
+  done
+}
+gone() { ! kill -0 "$1" 2>/dev/null; }
+# How the game ended, or that it still runs, and the end of its error output.
+game_report() {
+  if gone "$game"; then
+    local status=0
+    wait "$game" 2>/dev/null || status=$?
+    echo "Das Spiel endete mit Status $status." >&2
+  else
+    echo "Das Spiel läuft noch." >&2
+  fi
+  echo "Die letzten Zeilen seiner Fehlerausgabe:" >&2
+  tail -n 20 "$work/game.log" >&2
+}
 
 work=$(mktemp -d)
 xvfb=""
@@ -22,30 +46,38 @@ trap cleanup EXIT
 mkdir "$work/game"
 cp -r "$bin/sudoku" "$bin/sudoku-help" "$bin/help" "$work/game/"
 
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+# Without -noreset the server resets whenever its last client goes, and a client that
+# connects in that moment is cut off ("could not connect to display").
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$work/display" 2>/dev/null &
 xvfb=$!
-for _ in $(seq 1 200); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "kein virtueller Bildschirm"
+wait_for "$patience" test -s "$work/display" || fail "kein virtueller Bildschirm"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
 start_game() {
   (cd "$work/game" && QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 exec ./sudoku >"$work/game.log" 2>&1) &
   game=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sudoku$' | head -n 1) || fail "kein Spielfenster"
-  sleep 0.5
+  window=""
+  wait_for "$patience" game_window || true
+  [ -n "$window" ] || { game_report; fail "kein Spielfenster"; }
+}
+game_window() {
+  gone "$game" && return 0
+  window=$(xdotool search --onlyvisible --name '^Sudoku$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ]
 }
 open_help() {
   xdotool windowfocus --sync "$window" key F1
   # Polled rather than "search --sync": the browser makes and drops helper windows while
   # it starts, and xdotool gives up when one vanishes under its walk through the tree.
   help=""
-  for _ in $(seq 1 600); do
-    help=$(xdotool search --onlyvisible --name '^Help$' 2>/dev/null | head -n 1 || true)
-    [ -n "$help" ] && break
-    sleep 0.1
-  done
-  [ -n "$help" ] || { cat "$work/game.log" >&2; fail "das Hilfefenster erscheint nicht"; }
+  wait_for $((2 * patience)) help_window || true
+  [ -n "$help" ] || { game_report; fail "das Hilfefenster erscheint nicht"; }
   viewer=$(pgrep -P "$game" -x sudoku-help) || fail "kein Prozess sudoku-help"
+}
+help_window() {
+  gone "$game" && return 0
+  help=$(xdotool search --onlyvisible --name '^Help$' 2>/dev/null | head -n 1 || true)
+  [ -n "$help" ]
 }
 
 start_game
@@ -59,26 +91,26 @@ transient=$(xprop -id "$help" WM_TRANSIENT_FOR | awk '{print $NF}')
 
 # Escape ends the viewer; the game is still there and takes keys again (Ctrl+Q quits).
 xdotool windowfocus --sync "$help" key Escape
-for _ in $(seq 1 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$viewer" 2>/dev/null && fail "Escape beendet die Hilfe nicht"
-kill -0 "$game" 2>/dev/null || fail "das Spiel endete mit der Hilfe"
+wait_for "$patience" gone "$viewer" || fail "Escape beendet die Hilfe nicht"
+gone "$game" && { game_report; fail "das Spiel endete mit der Hilfe"; }
 
 # The game ends while the help is open: the viewer goes too.
 open_help
 kill -9 "$game"
 wait "$game" 2>/dev/null || true
 game=""
-for _ in $(seq 1 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$viewer" 2>/dev/null && { kill "$viewer"; fail "die Hilfe überlebt das Spiel"; }
+wait_for "$patience" gone "$viewer" || { kill "$viewer"; fail "die Hilfe überlebt das Spiel"; }
 
 # And a game closed by the player after reading the help writes its files as always.
 start_game
 open_help
 xdotool windowfocus --sync "$help" key Escape
-for _ in $(seq 1 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
+wait_for "$patience" gone "$viewer" || fail "Escape beendet die Hilfe nicht"
 xdotool windowfocus --sync "$window" key ctrl+q
-for _ in $(seq 1 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "das Spiel endet nicht"
+wait_for "$patience" gone "$game" || { game_report; fail "das Spiel endet nicht"; }
+status=0
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || { tail -n 20 "$work/game.log" >&2; fail "das Spiel endete mit Status $status"; }
 game=""
 [ -f "$work/game/Default.sav" ] && [ -f "$work/game/Sudoku.ini" ] || fail "die Dateien des Spiels fehlen"
 echo "Hilfe als eigenes Programm: in Ordnung"
