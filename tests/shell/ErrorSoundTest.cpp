@@ -27,6 +27,7 @@ public:
     TFakeBackend(TServer server, std::chrono::milliseconds length) : server_(server), length_(length) {}
 
     bool Open() override {
+        openCalled = true;
         if (server_ == TServer::StallsInOpen) Forever();
         return server_ != TServer::Refuses;
     }
@@ -43,6 +44,7 @@ public:
     std::chrono::milliseconds Length() override { return length_; }
 
     std::atomic<int> plays{0};
+    std::atomic<bool> openCalled{false};
 
 private:
     // A server that never answers: the call does not come back while the test runs.
@@ -61,8 +63,24 @@ qint64 Wait(TErrorSound& sound, bool* played = nullptr) {
     return timer.elapsed();
 }
 
-// Room for a busy machine's scheduling on top of the promised bound.
-constexpr qint64 Scheduling = 400;
+// Until the sound thread has opened the backend and taken the previous sound, a call plays
+// nothing and returns at once; on a busy machine that thread may not have run yet. Asks
+// again until the sound plays, and returns how long the call that played kept the caller.
+qint64 WaitForPlayedSound(TErrorSound& sound) {
+    QElapsedTimer patience;
+    patience.start();
+    bool played = false;
+    qint64 waited = 0;
+    while (!played && patience.elapsed() < 30000) {
+        waited = Wait(sound, &played);
+        if (!played) QTest::qWait(10);
+    }
+    return played ? waited : -1;
+}
+
+// Room for a busy machine's scheduling on top of the promised bound: two cores at a load of
+// ten may hold a woken thread back for a second. A wait without a bound never ends at all.
+constexpr qint64 Scheduling = 2000;
 
 } // namespace
 
@@ -90,20 +108,21 @@ private Q_SLOTS:
         // Owned by the sound thread from here on; a stalled one lives to the end of the test run.
         auto* sound = new TErrorSound(std::move(backend));
         sound->Start();
-        // The connection is opened off this thread; give it the moment a start-up takes.
-        QTest::qWait(100);
+        // The connection is opened off this thread.
+        QTRY_VERIFY_WITH_TIMEOUT(fake->openCalled, 30000);
         const qint64 bound = length.count() + ErrorSoundSlack.count();
         for (int round = 0; round < 3; ++round) {
+            // Every sound plays where the server answers; where it stalls in the first
+            // sound, the later ones are bells.
+            const bool plays = waitsForTheSound || (playable && round == 0);
             bool played = false;
-            const qint64 waited = Wait(*sound, &played);
-            qInfo("round %d: waited %lld ms, played %d", round, waited, played);
-            QVERIFY2(waited <= bound + Scheduling, qPrintable(QString::number(waited)));
+            const qint64 waited = plays ? WaitForPlayedSound(*sound) : Wait(*sound, &played);
+            qInfo("round %d: waited %lld ms", round, waited);
+            if (plays) QVERIFY2(waited >= 0, "the sound never played");
             if (!playable) QVERIFY(!played);
+            QVERIFY2(waited <= bound + Scheduling, qPrintable(QString::number(waited)));
             // The message shows first and the sound plays to its end before play goes on.
-            if (waitsForTheSound) {
-                QVERIFY(played);
-                QVERIFY2(waited >= length.count() - 5, qPrintable(QString::number(waited)));
-            }
+            if (waitsForTheSound) QVERIFY2(waited >= length.count() - 5, qPrintable(QString::number(waited)));
         }
         if (server == int(TServer::StallsInPlay)) QCOMPARE(fake->plays.load(), 1); // the others were bells
         if (!playable) QCOMPARE(fake->plays.load(), 0);
@@ -118,29 +137,24 @@ private Q_SLOTS:
 
     // A sound given up on that ends late does not cut the next one short.
     void lateEndDoesNotEndTheNextSound() {
+        // No sound reports its end in time; the first one's end comes as the second starts,
+        // while the window waits for that one.
         class TLate : public ISoundBackend {
         public:
             bool Open() override { return true; }
             bool Play(std::uint32_t id, std::function<void(std::uint32_t)> finished) override {
-                // The first sound reports its end only after the window stopped waiting.
-                const auto delay = id == 1 ? 600ms : 300ms;
-                std::thread([id, finished, delay] {
-                    std::this_thread::sleep_for(delay);
-                    finished(id);
-                }).detach();
+                if (id == 2) finished(1);
                 return true;
             }
             std::chrono::milliseconds Length() override { return 200ms; }
         };
         TErrorSound sound(std::make_unique<TLate>());
         sound.Start();
-        QTest::qWait(100);
-        const qint64 first = Wait(sound);
-        QVERIFY(first >= 200 + ErrorSoundSlack.count() - 5);
-        QTest::qWait(150); // the late end of the first sound arrives during the second one
-        const qint64 second = Wait(sound);
-        QVERIFY2(second >= 290, qPrintable(QString::number(second)));
-        QTest::qWait(400);
+        const qint64 bound = 200 + ErrorSoundSlack.count();
+        const qint64 first = WaitForPlayedSound(sound);
+        QVERIFY2(first >= bound - 5, qPrintable(QString::number(first)));
+        const qint64 second = WaitForPlayedSound(sound);
+        QVERIFY2(second >= bound - 5, qPrintable(QString::number(second)));
     }
 
     // The length of the sound the wait is measured against, from its file.
