@@ -4,6 +4,7 @@
 #include "ZepCaption.h"
 #include "Gradient.h"
 #include "PixelTools.h"
+#include "SystemColors.h"
 
 #include <QtTest>
 
@@ -173,6 +174,49 @@ private Q_SLOTS:
             if (x == 0 || y == 0 || x == 119 || y == 4) return BorderBlue;
             const int band = BandAt(x, 120, 255);
             return QColor(band, band, band);
+        });
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // The floating panel's strip in the desktop's caption colours, which have no palette role
+    // of their own. Active: from the highlight colour into a tint 60 per cent of the way to
+    // the window colour. Inactive: from the window colour dimmed 25 per cent of the way to
+    // the window text colour, into the window colour itself. Each channel's share truncates
+    // toward zero. With the fixed palette: highlight (49, 66, 163), window (209, 210, 211),
+    // window text (17, 18, 19).
+    void floatingPanelCaptionColours_data() {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QColor>("begin");
+        QTest::addColumn<QColor>("end");
+        // 49 + 160 * 60 / 100, 66 + 144 * 60 / 100, 163 + 48 * 60 / 100
+        QTest::newRow("active") << true << QColor(49, 66, 163) << QColor(145, 152, 191);
+        // 209 - 192 * 25 / 100, 210 - 192 * 25 / 100, 211 - 192 * 25 / 100
+        QTest::newRow("inactive") << false << QColor(161, 162, 163) << QColor(209, 210, 211);
+    }
+    void floatingPanelCaptionColours() {
+        QFETCH(bool, active);
+        QFETCH(QColor, begin);
+        QFETCH(QColor, end);
+        UseFixedPalette();
+        // Set up as the floating panel sets up its strip.
+        TZepCaption bar;
+        bar.resize(120, 5);
+        for (TCaptionStyle* style : {bar.StyleActive(), bar.StyleInactive()}) {
+            style->SetBorderStyle(TCaptionStyle::bsSingle);
+            style->SetBorderColor(BorderBlue);
+            style->SetGradientTyp(TCaptionStyle::gsHorizontal);
+        }
+        bar.StyleActive()->SetColorBegin(SystemColor(TSystemColor::ActiveCaption));
+        bar.StyleActive()->SetColorEnd(SystemColor(TSystemColor::GradientActiveCaption));
+        bar.StyleInactive()->SetColorBegin(SystemColor(TSystemColor::InactiveCaption));
+        bar.StyleInactive()->SetColorEnd(SystemColor(TSystemColor::GradientInactiveCaption));
+        bar.SetFocus(active);
+        const QString diff = FirstDifference(Render(bar), [&](int x, int y) {
+            if (x == 0 || y == 0 || x == 119 || y == 4) return BorderBlue;
+            const int band = BandAt(x, 120, 255);
+            auto step = [band](int from, int to) { return from + band * (to - from) / 255; };
+            return QColor(step(begin.red(), end.red()), step(begin.green(), end.green()),
+                          step(begin.blue(), end.blue()));
         });
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
