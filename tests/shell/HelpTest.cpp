@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -135,18 +134,17 @@ private Q_SLOTS:
     void endingTheViewerLetsTheGameClose() {
         QTemporaryDir dir;
         QVERIFY(WriteFakeViewer(dir.path()));
-        // This stand-in ends when its input closes, like the real viewer.
+        // This stand-in ends when its input closes, like the real viewer, and notes that it
+        // got to its end by itself rather than by a signal of the game's grace times.
         QFile script(dir.path() + QStringLiteral("/sudoku-help"));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\ncat > /dev/null\n");
+        script.write("#!/bin/sh\nd=$(dirname \"$0\")\ncat > /dev/null\n: > \"$d/ended\"\n");
         script.close();
         Game game(dir);
         test::ErrorBoxCatcher boxes;
         connect(game.help.get(), &THelp::Started, this, [&] { game.help->EndViewer(); });
-        QElapsedTimer clock;
-        clock.start();
         game.form->M_HelpClick();
-        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(QFile::exists(dir.path() + QStringLiteral("/ended")));
         QVERIFY(!game.help->IsRunning());
         QVERIFY(boxes.Texts.isEmpty());
         QVERIFY(game.form->close());

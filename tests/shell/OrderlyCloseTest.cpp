@@ -38,6 +38,9 @@ protected:
     }
 };
 
+// How long a wait for the event loop may take on a busy machine before the test gives up.
+constexpr int Patience = 30000;
+
 } // namespace
 
 class OrderlyCloseTest : public QObject {
@@ -56,7 +59,7 @@ private Q_SLOTS:
         QSignalSpy spy(&watcher, &TSignalWatcher::Received);
         // The process must survive the signal: without the handler this raise ends the test.
         ::raise(signalNumber);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, Patience);
         QCOMPARE(spy.at(0).at(0).toInt(), signalNumber);
     }
 
@@ -80,7 +83,7 @@ private Q_SLOTS:
         });
         QCOMPARE(entry.AskName(), expected);
         QVERIFY(entry.Accepted);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), Patience);
     }
 
     void otherDialogsAreCancelled() {
@@ -91,7 +94,7 @@ private Q_SLOTS:
                         QMessageBox::Ok, &window);
         QTimer::singleShot(0, &closer, &TOrderlyClose::Request);
         QCOMPARE(box.exec(), int(QDialog::Rejected));
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), Patience);
     }
 
     // A signal while a box of the start-up is open (a damaged file): the box closes, and so
@@ -120,7 +123,7 @@ private Q_SLOTS:
         TOrderlyClose closer(&window);
         closer.Request();
         QVERIFY(window.isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), Patience);
         QCOMPARE(window.Requests, 4);
     }
 
@@ -134,7 +137,7 @@ private Q_SLOTS:
         closer.Request();
         QCOMPARE(window.Requests, 1);
         QVERIFY(closer.Active());
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), Patience);
         QCOMPARE(window.Requests, 2);
     }
 

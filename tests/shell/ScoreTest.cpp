@@ -8,7 +8,6 @@
 #include "ToolbarPictures.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -610,12 +609,10 @@ void ScoreTest::closeButtonEndsTheDialog() {
         wasVisible = dialog->isVisible();
         QTest::mouseClick(dialog->B_Close, Qt::LeftButton);
     });
-    QElapsedTimer clock;
-    clock.start();
-    score.exec();
+    const int result = score.exec();
     QVERIFY(wasVisible);
     QVERIFY(!score.isVisible());
-    QVERIFY(clock.elapsed() < 1500); // closed by the button, not by the safety net
+    QCOMPARE(result, int(QDialog::Rejected)); // closed by the button, not by the safety net (-1)
 }
 
 int main(int argc, char** argv) {
