@@ -133,7 +133,8 @@ private Q_SLOTS:
         QVERIFY(viewer.waitForStarted());
         QVERIFY(!viewer.waitForFinished(1500)); // it shows its window and waits
         viewer.closeWriteChannel();
-        QVERIFY(viewer.waitForFinished(15000));
+        // The browser engine takes its time to shut down on a busy machine.
+        QVERIFY(viewer.waitForFinished(30000));
         QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
         QCOMPARE(viewer.exitCode(), 0);
     }

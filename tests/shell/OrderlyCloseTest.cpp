@@ -112,7 +112,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(window.Requests, 0); // not before it is shown
         window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), Patience);
         QCOMPARE(window.Requests, 1);
     }
 
