@@ -25,7 +25,7 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
 }
 
 QString QuotedFileName(const std::string& fileName) {
-    return QStringLiteral("\u201E%1\u201C").arg(QDir::toNativeSeparators(QFile::decodeName(fileName.c_str())));
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(QFile::decodeName(fileName.c_str())));
 }
 
 QString FileErrorText(const QString& error, const std::string& fileName) {

@@ -16,8 +16,8 @@ namespace sudoku {
 QString ErrorBoxText(const QString& message);
 void ShowErrorBox(QWidget* parent, const QString& message);
 
-// A file's name as the player reads it in a box: in German quotes, from the file system's
-// encoding.
+// A file's name as the player reads it in a box: in double quotes, as the file errors
+// name their files, from the file system's encoding.
 QString QuotedFileName(const std::string& fileName);
 // The error text with the file it concerns named, also where the error itself does not
 // name it ("Stream-Lesefehler"): a box about a file must say which one.

@@ -487,10 +487,10 @@ void ScoreTest::damagedFileKeepsGoodRecords() {
     const QString file = QString::fromStdString(folder.ScoreFile());
     QVERIFY2(errors.Texts[0].contains(message), qPrintable(errors.Texts[0]));
     // Named on its own, not just as the beginning of the backup's name.
-    QVERIFY2(errors.Texts[0].contains(QStringLiteral("\u201E%1\u201C").arg(file)) ||
+    QVERIFY2(errors.Texts[0].contains(QStringLiteral("\"%1\"").arg(file)) ||
                  errors.Texts[0].contains(QStringLiteral("Die Datei %1 ").arg(file)),
              qPrintable(errors.Texts[0]));
-    QVERIFY2(errors.Texts[0].endsWith(QStringLiteral("Beim Beenden wird die Datei als \u201E%1.bak\u201C "
+    QVERIFY2(errors.Texts[0].endsWith(QStringLiteral("Beim Beenden wird die Datei als \"%1.bak\" "
                                                      "aufbewahrt und neu geschrieben.")
                                           .arg(file)),
              qPrintable(errors.Texts[0]));
