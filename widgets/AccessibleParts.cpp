@@ -50,6 +50,23 @@ QAccessible::State TAccessiblePart::state() const {
     return s;
 }
 
+void* TAccessiblePart::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ActionInterface && !actionNames().isEmpty())
+        return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+QStringList TAccessiblePart::actionNames() const {
+    return widget_ != nullptr ? Owner()->PartActionNames(index_) : QStringList();
+}
+
+void TAccessiblePart::doAction(const QString& actionName) {
+    // A screen reader may hold on to a part longer than the widget lets it be used.
+    if (widget_ == nullptr || !widget_->isEnabled()) return;
+    if (!actionNames().contains(actionName)) return;
+    Owner()->DoPartAction(index_, actionName);
+}
+
 TAccessibleParts::TAccessibleParts(QWidget* widget, QAccessible::Role role, const QString& name)
     : QAccessibleWidget(widget, role), name_(name) {}
 

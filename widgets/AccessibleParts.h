@@ -17,10 +17,16 @@ namespace sudoku {
 
 class TAccessibleParts;
 
-// One part: its name, place and state come from the widget's interface.
-class TAccessiblePart : public QAccessibleInterface {
+// One part: its name, place, state and the actions it offers (a button's press) come from
+// the widget's interface.
+class TAccessiblePart : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     TAccessiblePart(QWidget* widget, int index) : widget_(widget), index_(index) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -65,6 +71,12 @@ public:
     // In the widget's coordinates.
     virtual QRect PartRect(int index) const = 0;
     virtual QAccessible::State PartState(int) const { return {}; }
+    // The actions part index offers (QAccessibleActionInterface's names, such as
+    // pressAction()); none by default.
+    virtual QStringList PartActionNames(int) const { return {}; }
+    // Does what the action stands for, the way the matching click does; only called for an
+    // action the part offers, while its widget is enabled.
+    virtual void DoPartAction(int, const QString&) const {}
 
     // Forgets every part's interface, when the parts themselves changed (a new board).
     void ResetParts();
