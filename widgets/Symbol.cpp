@@ -104,4 +104,8 @@ void TSymbol::mouseReleaseEvent(QMouseEvent* event) {
     if (click) Q_EMIT OnClick(this);
 }
 
+void TSymbol::Click() {
+    if (isEnabled()) Q_EMIT OnClick(this);
+}
+
 } // namespace sudoku

@@ -26,6 +26,9 @@ public:
     bool Hover() const { return hover_; }
     bool Pressed() const { return pressed_; }
     void SetOwnerForm(QWidget* form) { ownerForm_ = form; }
+    QWidget* OwnerForm() const { return ownerForm_; }
+    // Does what a click does, for a screen reader's press; nothing while disabled.
+    void Click();
 
 Q_SIGNALS:
     // The left button went down and came up again over an enabled button.
