@@ -31,4 +31,14 @@ QRect FitOntoScreen(const QRect& bounds, const QMargins& frame, const QRect& ava
     return QRect(x, y, width, height);
 }
 
+void TNormalBounds::Start(const QRect& kept, const QRect& shown) {
+    kept_ = kept;
+    shown_ = shown;
+}
+
+void TNormalBounds::Moved(const QRect& geometry) {
+    if (!systemMoving_ && geometry != shown_) kept_ = geometry;
+    shown_ = geometry;
+}
+
 } // namespace sudoku

@@ -2,7 +2,8 @@
 // Where the main window goes at start-up: the bounds of the last run, moved (and only if
 // they must, shrunk) so the whole window, frame included, lies on the available screen
 // area. Saved bounds from a larger screen or a lower scale factor would otherwise leave
-// the number panel and the status bar out of reach.
+// the number panel and the status bar out of reach. And which bounds the settings keep:
+// those the player gave the window, not where it had to be shown.
 #pragma once
 
 #include <QMargins>
@@ -16,5 +17,31 @@ namespace sudoku {
 // When even the minimum size does not fit, the top-left corner stays visible, since that
 // is where the menu is.
 QRect FitOntoScreen(const QRect& bounds, const QMargins& frame, const QRect& available, const QSize& minimum);
+
+// The normal window's bounds as the settings keep them: changed by the player's own moves
+// and sizes only. Where the game shows the window instead, and what the window system does
+// with it for a moment after it is shown or its state changes (a window manager restores a
+// maximized window a frame's width off, or reports the maximized bounds once more with the
+// state already normal), is only where it is shown.
+class TNormalBounds {
+public:
+    // The bounds of the last run, and where the window is shown instead (the same bounds
+    // unless they had to be moved onto the screen).
+    void Start(const QRect& kept, const QRect& shown);
+    // The window system is about to move the window: it is shown, or its state changed.
+    void SystemMoving() { systemMoving_ = true; }
+    // It is done: from now on a move or size of the normal window is the player's.
+    void SystemDone() { systemMoving_ = false; }
+    bool SystemIsMoving() const { return systemMoving_; }
+    // The normal window has these bounds now.
+    void Moved(const QRect& geometry);
+    // What the settings keep.
+    QRect Kept() const { return kept_; }
+
+private:
+    QRect kept_;
+    QRect shown_;
+    bool systemMoving_ = false;
+};
 
 } // namespace sudoku
