@@ -2,6 +2,7 @@
 // How fast the candidate rules and whole generator runs are, and how big a board is.
 #include "Game.h"
 #include "oracle/LiteralCandidates.h"
+#include "oracle/LiteralGenerator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,49 +13,50 @@
 namespace sudoku {
 namespace {
 
-// A 25 x 25 board as the generator leaves it halfway: a seeded run is stopped once half
-// of the cells are filled, still generating.
-TGame HalfFilledLargeBoard(TNullHost& host) {
-    TGame game(host);
-    game.ApplyShape(7);
-    game.Seed = 2026;
-    TGame snapshot(host);
+// A 25 x 25 board as the generator leaves it halfway: a seeded run, taken once half of
+// the cells are filled, still generating.
+oracle::TPosition HalfFilledLargeBoard() {
+    oracle::TPosition position;
+    position.ApplyShape(7);
+    oracle::TPosition snapshot;
     bool taken = false;
-    game.CandidatesAudit = [&](const TGame&, std::int32_t, const TGame& after, std::int32_t) {
-        if (!taken && after.Generating && after.CountFilled() >= 625 / 2) {
-            snapshot = after;
+    oracle::LiteralGeneratePuzzle(position, 2026, [&](oracle::TPosition& p, std::int32_t& status) {
+        oracle::FastUpdateCandidates(p, status);
+        if (taken || !p.Generating) return;
+        int filled = 0;
+        for (const auto& row : p.Cells)
+            for (const TCell& cell : row)
+                filled += cell.Value != -1;
+        if (filled >= 625 / 2) {
+            snapshot = p;
             taken = true;
         }
-    };
-    game.GeneratePuzzle();
-    snapshot.CandidatesAudit = nullptr;
+    });
     return snapshot;
 }
 
 void BM_UpdateCandidatesFast(benchmark::State& state) {
-    TNullHost host;
-    TGame game = HalfFilledLargeBoard(host);
+    oracle::TPosition position = HalfFilledLargeBoard();
     for (auto _ : state) {
         std::int32_t status = 0;
-        game.UpdateCandidates(status);
+        oracle::FastUpdateCandidates(position, status);
         benchmark::DoNotOptimize(status);
     }
 }
 BENCHMARK(BM_UpdateCandidatesFast);
 
 void BM_UpdateCandidatesLiteral(benchmark::State& state) {
-    TNullHost host;
-    TGame game = HalfFilledLargeBoard(host);
+    oracle::TPosition position = HalfFilledLargeBoard();
     for (auto _ : state) {
         std::int32_t status = 0;
-        oracle::LiteralUpdateCandidates(game, status);
+        oracle::LiteralUpdateCandidates(position, status);
         benchmark::DoNotOptimize(status);
     }
 }
 BENCHMARK(BM_UpdateCandidatesLiteral);
 
-// One whole generation per iteration, a new seed each time; the counters report the
-// median and mean over all seeds run.
+// One whole new game per iteration, a new seed each time; the counters report the median
+// and mean over all seeds run.
 void BM_Generate(benchmark::State& state) {
     TNullHost host;
     const int shape = static_cast<int>(state.range(0));
@@ -63,14 +65,12 @@ void BM_Generate(benchmark::State& state) {
     double updates = 0;
     for (auto _ : state) {
         TGame game(host);
-        game.ApplyShape(shape);
-        game.GameMode = 1;
-        game.Seed = seed++;
+        game.SetSeed(seed++);
         const auto start = std::chrono::steady_clock::now();
-        game.GeneratePuzzle();
+        game.M_NewClick(shape, 1);
         millis.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        updates += static_cast<double>(game.LastGeneratorStats.CandidateUpdates);
+        updates += static_cast<double>(game.LastGeneratorStats().CandidateUpdates);
     }
     std::sort(millis.begin(), millis.end());
     double sum = 0;
@@ -87,14 +87,11 @@ BENCHMARK(BM_Generate)->Arg(7)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // Heap and inline bytes of a 25 x 25 board with all its cells.
 void BM_BoardMemory(benchmark::State& state) {
-    TNullHost host;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        TGame game(host);
-        game.ApplyShape(7);
-        game.ResetBoard();
-        bytes = game.Cells.capacity() * sizeof(std::vector<TCell>);
-        for (const auto& row : game.Cells)
+        const TBoard cells = EmptySavedGame(7).Cells;
+        bytes = cells.capacity() * sizeof(std::vector<TCell>);
+        for (const auto& row : cells)
             bytes += row.capacity() * sizeof(TCell);
         benchmark::DoNotOptimize(bytes);
     }

@@ -163,12 +163,10 @@ void Repaint(int runs) {
     for (const TCase& c : cases) {
         TNullHost host;
         TGame game(host);
-        game.ApplyShape(c.Shape);
-        game.GameMode = 1;
-        game.Seed = 2026;
+        game.SetSeed(2026);
         game.M_NewClick(c.Shape, 1);
-        game.ShowPossibilities = c.Candidates;
-        const int g = game.GridSize;
+        game.SetShowPossibilities(c.Candidates);
+        const int g = game.GridSize();
         const TBoardLayout l = LayoutBoard(g, c.Window.width() - 8, c.Window.height() - 51, 24, 32, 19);
         TBoardView view(game);
         view.setGeometry(0, 0, l.Bounds.Width(), l.Bounds.Height());
@@ -188,22 +186,18 @@ void Repaint(int runs) {
             Format(Summarize(TimeMs(runs, [&] { view.repaint(); })), "ms", 3),
             QStringLiteral("paint event and flush to the display"));
 
-        // One cell change: a number in and out of an empty cell, with the candidates
-        // recomputed, as EnterNumber does, then the whole board drawn again.
+        // One cell change: a number entered into an empty cell and taken out again, with
+        // the candidates recomputed, then the whole board drawn again.
         int row = 0, column = 0;
         for (int r = 0; r < g; ++r)
             for (int k = 0; k < g; ++k)
-                if (game.Cells[r][k].Value == -1 && game.Cells[r][k].Candidates.Bits() != 0)
+                if (game.Cells()[r][k].Value == -1 && game.Cells()[r][k].Candidates.Bits() != 0)
                     row = r, column = k;
-        TCell& cell = game.Cells[row][column];
-        const int number = __builtin_ctz(cell.Candidates.Bits()) + 1;
-        bool set = false;
+        const int number = __builtin_ctz(game.Cells()[row][column].Candidates.Bits()) + 1;
+        game.SelectCell(column, row);
         std::vector<double> change;
         for (int i = 0; i < runs; ++i) {
-            set = !set;
-            cell.Value = set ? number : -1;
-            std::int32_t status = 0;
-            game.UpdateCandidates(status);
+            game.EnterNumber(number, true);
             const double t = NowNs();
             view.PBPaintBuffer();
             change.push_back((NowNs() - t) / 1e6);
@@ -229,16 +223,16 @@ void NewGames(int seeds) {
         for (int seed = 1; seed <= seeds; ++seed) {
             form.SizeItems[shape]->setChecked(true);
             form.LevelItems[1]->setChecked(true);
-            form.Game().Seed = static_cast<std::uint64_t>(seed);
+            form.Game().SetSeed(static_cast<std::uint64_t>(seed));
             double t = NowNs();
             form.M_NewClick();
             const double w = (NowNs() - t) / 1e6;
-            attempts += static_cast<double>(form.Game().LastGeneratorStats.Attempts);
+            attempts += static_cast<double>(form.Game().LastGeneratorStats().Attempts);
             QApplication::processEvents();
 
             TNullHost host;
             TGame game(host);
-            game.Seed = static_cast<std::uint64_t>(seed);
+            game.SetSeed(static_cast<std::uint64_t>(seed));
             t = NowNs();
             game.M_NewClick(shape, 1);
             const double h = (NowNs() - t) / 1e6;

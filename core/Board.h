@@ -54,7 +54,6 @@ public:
 
     // Bit k stands for entry k.
     std::uint32_t Bits() const { return bits_; }
-    void SetBits(std::uint32_t bits) { bits_ = bits & FullMask(size_); }
     // For callers that know the bits lie within the array's size.
     void SetBitsUnchecked(std::uint32_t bits) { bits_ = bits; }
     int Count() const { return __builtin_popcount(bits_); }

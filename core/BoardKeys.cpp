@@ -14,7 +14,7 @@ int NumberOfKey(int keyCode) {
 }
 
 TKeyDownResult FormKeyDown(TGame& game, int keyCode, bool panicActive) {
-    if (game.Generating) {
+    if (game.Generating()) {
         if (keyCode == vk::Escape) game.RequestAbort();
         return TKeyDownResult::None;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board's keys, in the game's own key codes (the Windows virtual-key numbers the
-// game has always used): arrows, Enter, Escape, digits, letters and the keypad.
-// Plain C++ so the rules of the keys are tested without a window.
+// The board's keys, in the game's own key codes: arrows 37 to 40, Enter 13, Escape 27,
+// digits and letters by their character codes, keypad digits 97 to 105. The window maps
+// the toolkit's keys onto them; plain C++ so the rules of the keys are tested without one.
 #pragma once
 
 namespace sudoku {

@@ -3,7 +3,7 @@
 // costs GridSize^4 steps per call on the big boards; this does the same work on bit
 // sets, one word per cell and per row, column and box, and keeps every order-dependent
 // effect of the hidden-single and propagation steps.
-#include "Game.h"
+#include "Candidates.h"
 
 #include <array>
 
@@ -49,19 +49,9 @@ struct SlicedCounter {
 
 } // namespace
 
-void TGame::UpdateCandidates(std::int32_t& status) {
-    if (!CandidatesAudit) {
-        ComputeCandidates(status);
-        return;
-    }
-    const TGame before = *this;
-    const std::int32_t statusBefore = status;
-    ComputeCandidates(status);
-    CandidatesAudit(before, statusBefore, *this, status);
-}
-
-void TGame::ComputeCandidates(std::int32_t& status) {
-    const int g = GridSize;
+TCandidateOutcome UpdateCandidates(TBoard& cells, int boxHeight, int boxWidth, bool generating,
+                                   std::int32_t& status) {
+    const int g = boxHeight * boxWidth;
     const Mask full = TBoolArray::FullMask(g);
 
     std::array<std::array<Mask, MaxGridSize>, MaxGridSize> cand{};
@@ -70,16 +60,16 @@ void TGame::ComputeCandidates(std::int32_t& status) {
     // Divisions are slow next to the bit work; do them once per row and column.
     std::array<int, MaxGridSize> bandBase{}, stackOf{}, boxTop{}, boxLeft{};
     for (int i = 0; i < g; ++i) {
-        bandBase[i] = i / BoxHeight * BoxHeight;
-        stackOf[i] = i / BoxWidth;
+        bandBase[i] = i / boxHeight * boxHeight;
+        stackOf[i] = i / boxWidth;
         boxTop[i] = bandBase[i];
-        boxLeft[i] = stackOf[i] * BoxWidth;
+        boxLeft[i] = stackOf[i] * boxWidth;
     }
 
-    // Step 1: plain candidates. The numbers on the board first, then every empty cell.
+    // Plain candidates: the numbers on the board first, then every empty cell.
     int filled = 0;
     for (int r = 0; r < g; ++r) {
-        const TCell* row = Cells[r].data();
+        const TCell* row = cells[r].data();
         for (int c = 0; c < g; ++c) {
             const int box = bandBase[r] + stackOf[c];
             boxOf[r][c] = static_cast<std::uint8_t>(box);
@@ -93,26 +83,26 @@ void TGame::ComputeCandidates(std::int32_t& status) {
             }
         }
     }
-    // Only the propagation rules need these: the per-box counts of step 2, and the
+    // Only the propagation rules need these: the per-box counts of the hidden singles, and the
     // propagated cells of each row (filled cells keep their flag).
     std::array<SlicedCounter, MaxGridSize> counts{};
     std::array<Mask, MaxGridSize> propagated{};
     for (int r = 0; r < g; ++r) {
         for (int c = 0; c < g; ++c) {
-            TCell& cell = Cells[r][c];
+            TCell& cell = cells[r][c];
             if (cell.Value == -1) {
                 const Mask m = full & ~(rowUsed[r] | columnUsed[c] | boxUsed[boxOf[r][c]]);
                 cand[r][c] = m;
                 cell.Propagated = false;
-                if (Generating && m != 0) counts[boxOf[r][c]].Add(m);
+                if (generating && m != 0) counts[boxOf[r][c]].Add(m);
             } else if (cell.Propagated) {
                 propagated[r] |= Mask{1} << c;
             }
         }
     }
 
-    if (Generating) {
-        // Step 2: a number with one place left in its box takes that place. Boxes do not
+    if (generating) {
+        // Hidden singles: a number with one place left in its box takes that place. Boxes do not
         // influence each other here, but within a box a cell narrowed earlier in the walk
         // changes the counts seen by the cells after it. A cell is final once visited, so
         // the same walk collects ready[r]: the columns of row r whose cell has exactly one
@@ -133,7 +123,7 @@ void TGame::ComputeCandidates(std::int32_t& status) {
             }
         }
 
-        // Step 3: single propagation, at most one cell per row and pass.
+        // Single propagation, at most one cell per row and pass.
         auto strike = [&](int r, int c, Mask bit) {
             Mask& m = cand[r][c];
             if (!(m & bit)) return;
@@ -158,8 +148,8 @@ void TGame::ComputeCandidates(std::int32_t& status) {
                 }
                 const int top = boxTop[r];
                 const int left = boxLeft[c];
-                for (int br = top; br < top + BoxHeight; ++br)
-                    for (int bc = left; bc < left + BoxWidth; ++bc)
+                for (int br = top; br < top + boxHeight; ++br)
+                    for (int bc = left; bc < left + boxWidth; ++bc)
                         if (br != r && bc != c) strike(br, bc, bit);
                 propagated[r] |= Mask{1} << c;
                 ready[r] &= ~(Mask{1} << c);
@@ -168,26 +158,25 @@ void TGame::ComputeCandidates(std::int32_t& status) {
         }
     }
 
-    // Step 4: completion and dead ends, while the results go back into the cells.
+    // Completion and dead ends, while the results go back into the cells.
     // The sets are subsets of the full mask already, so they go in as they are.
     bool complete = true;
     bool deadEnd = false;
     for (int r = 0; r < g; ++r) {
-        TCell* row = Cells[r].data();
+        TCell* row = cells[r].data();
         const Mask rowPropagated = propagated[r];
         for (int c = 0; c < g; ++c) {
             TCell& cell = row[c];
             cell.Candidates.SetBitsUnchecked(cand[r][c]);
-            if (Generating) cell.Propagated = rowPropagated >> c & 1u;
+            if (generating) cell.Propagated = rowPropagated >> c & 1u;
             if (cell.Value == -1) {
                 complete = false;
                 deadEnd |= cand[r][c] == 0;
             }
         }
     }
-    Finished = complete;
     if (deadEnd) status = -1;
-    filledAtLastUpdate_ = filled;
+    return {complete, filled};
 }
 
 } // namespace sudoku

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers and marks from the keyboard and the number panel, the score they earn or
 // cost, and the end of a solved game.
+#include "ChangeBatch.h"
 #include "Game.h"
 
 #include <algorithm>
@@ -16,20 +17,21 @@ constexpr const char* WrongNumberMessage = "Diese Zahl führt hier nicht zur Lö
 } // namespace
 
 void TGame::AddPoints(int delta) {
-    const std::int64_t sum = static_cast<std::int64_t>(Points) + delta;
-    Points =
+    const std::int64_t sum = static_cast<std::int64_t>(points_) + delta;
+    points_ =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 void TGame::EnterNumber(int n, bool asValue) {
     // The keyboard and the number panel check all of this already; a stray call must
     // still not touch a board that is being built, a solved one, or a given number.
-    if (Generating || Finished || !OnBoard(Selected) || n < 1 || n > GridSize) return;
-    TCell& cell = Cells[Selected.Y][Selected.X];
+    if (generating_ || finished_ || !OnBoard(selected_) || n < 1 || n > gridSize_) return;
+    TCell& cell = cells_[selected_.Y][selected_.X];
     if (cell.Given) return;
+    TChangeBatch batch(*this);
 
     // A held right mouse button turns a mark into a value, like Ctrl on the keyboard.
-    if (asValue || RightButtonDown) {
+    if (asValue || rightButtonDown_) {
         if (cell.Value != -1 && cell.Value != n) {
             SetStatus(TStatusPanel::Message, OldNumberMessage);
             n = -1;
@@ -37,8 +39,8 @@ void TGame::EnterNumber(int n, bool asValue) {
             AddPoints(-(MoveValue() / 5));
             SetStatus(TStatusPanel::Message, WrongNumberMessage);
             // The sound blocks the event loop, so the message has to be on screen first.
-            host_->RepaintStatusBar();
-            host_->PlayErrorSound();
+            Ask([](IGameHost& host) { host.RepaintStatusBar(); });
+            Ask([](IGameHost& host) { host.PlayErrorSound(); });
             n = -1;
         }
         if (n != -1) {
@@ -47,10 +49,10 @@ void TGame::EnterNumber(int n, bool asValue) {
                 cell.Value = -1;
                 cell.Entered = false;
             } else {
-                if (!ShowPossibilities) AddPoints(MoveValue());
+                if (!showPossibilities_) AddPoints(MoveValue());
                 cell.Value = n;
                 cell.Entered = true;
-                IdleSeconds = 0;
+                idleSeconds_ = 0;
             }
         }
         // A dead end anywhere on the board turns n into -1 and so skips the mark step.
@@ -58,34 +60,35 @@ void TGame::EnterNumber(int n, bool asValue) {
     }
 
     if (!asValue && n != -1) {
-        for (auto& row : Cells)
+        for (auto& row : cells_)
             for (TCell& c : row)
                 if (c.Grouped) c.Marks[n - 1] = !c.Marks[n - 1];
         // A grouped selected cell was flipped above already.
         if (cell.Value == -1 && !cell.Grouped) cell.Marks[n - 1] = !cell.Marks[n - 1];
     }
 
-    host_->InvalidateBoard();
-    if (Points < 0) Points = 0;
-    SetStatus(TStatusPanel::Points, PointsText(Points));
+    Touch(TChange::Board);
+    if (points_ < 0) points_ = 0;
+    SetStatus(TStatusPanel::Points, PointsText(points_));
 
-    if (Finished) FinishGame();
+    if (finished_) FinishGame();
 }
 
 void TGame::FinishGame() {
     StopClock();
     // The board takes no mouse input from now on, so a held right button would never be
     // released and would turn the next game's marks into values.
-    RightButtonDown = false;
-    Selected = {-1, -1};
+    rightButtonDown_ = false;
+    selected_ = {-1, -1};
     SelectCell(-1, -1);
-    host_->SetBoardEnabled(false);
+    boardTakesInput_ = false;
+    Touch(TChange::BoardInput);
     THighscore entry;
-    entry.GameSize = GameSize;
-    entry.Name = host_->AskPlayerName();
-    entry.Points = Points;
-    entry.Date = Now ? Now() : NowAsOleDate();
-    host_->ShowHighscore(entry);
+    entry.GameSize = gameSize_;
+    entry.Name = Ask([](IGameHost& host) { return host.AskPlayerName(); });
+    entry.Points = points_;
+    entry.Date = NowAsOleDate();
+    Ask([&entry](IGameHost& host) { host.ShowHighscore(entry); });
 }
 
 } // namespace sudoku

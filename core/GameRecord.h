@@ -21,4 +21,7 @@ struct TSavedGame {
     friend bool operator==(const TSavedGame&, const TSavedGame&) = default;
 };
 
+// A record of the shape gameSize (0..7) with every cell empty, no marks, every candidate set.
+TSavedGame EmptySavedGame(int gameSize);
+
 } // namespace sudoku

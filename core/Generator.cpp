@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle generator: fills a complete grid at random, box by box, then keeps a
 // level-dependent share of it as the given cells.
+#include "ChangeBatch.h"
 #include "Game.h"
 
 #include <chrono>
@@ -18,43 +19,46 @@ std::uint64_t ClockSeed() {
 } // namespace
 
 void TGame::GeneratePuzzle() {
-    IGameHost& host = *host_;
     TGeneratorStats stats;
 
-    // Step 1.
-    Generating = true;
+    // The board is cleared, the window says what it is doing, and an abort of an earlier
+    // run is forgotten.
+    generating_ = true;
     ResetBoard();
-    host.SetStatusText(TStatusPanel::Points, "Initialisiere das Spiel...");
-    AbortRequested = false;
-    host.SetProgress(0);
-    random_.seed(Seed ? *Seed : ClockSeed());
-    std::uniform_int_distribution<int> drawNumber(1, GridSize);
-    std::uniform_int_distribution<int> drawIndex(0, GridSize - 1);
+    SetStatus(TStatusPanel::Points, "Initialisiere das Spiel...");
+    abortRequested_ = false;
+    SetProgress(0);
+    random_.seed(seed_ ? *seed_ : ClockSeed());
+    std::uniform_int_distribution<int> drawNumber(1, gridSize_);
+    std::uniform_int_distribution<int> drawIndex(0, gridSize_ - 1);
+    // The window's events run before every attempt, so the window repaints and Escape is
+    // seen while a large board is built.
+    auto letEventsRun = [this] { Ask([](IGameHost& host) { host.ProcessPendingEvents(); }); };
 
     auto update = [&](std::int32_t& status) {
         ++stats.CandidateUpdates;
         UpdateCandidates(status);
     };
 
-    // Steps 2 and 3: bands run down the leftmost stack first, then down the next stack.
+    // Box by box, bands run down the leftmost stack first, then down the next stack.
     int band = 0;
     int stack = 0;
     int boxFailures = 0;
-    while (band < BoxWidth && stack < BoxHeight) {
-        if (AbortRequested) break;
+    while (band < boxWidth_ && stack < boxHeight_) {
+        if (abortRequested_) break;
         std::int32_t pick = 0;
         int misses = 0;
-        const int top = band * BoxHeight;
-        const int left = stack * BoxWidth;
-        for (int r = top; r < top + BoxHeight; ++r) {
-            for (int c = left; c < left + BoxWidth; ++c) {
-                host.SetProgress(filledAtLastUpdate_);
+        const int top = band * boxHeight_;
+        const int left = stack * boxWidth_;
+        for (int r = top; r < top + boxHeight_; ++r) {
+            for (int c = left; c < left + boxWidth_; ++c) {
+                SetProgress(filledAtLastUpdate_);
                 do {
-                    host.ProcessPendingEvents();
-                    if (AbortRequested) break;
+                    letEventsRun();
+                    if (abortRequested_) break;
                     ++stats.Attempts;
                     pick = drawNumber(random_);
-                    TCell& cell = Cells[r][c];
+                    TCell& cell = cells_[r][c];
                     if (cell.Candidates[pick - 1]) {
                         cell.Value = pick;
                         update(pick);
@@ -71,21 +75,21 @@ void TGame::GeneratePuzzle() {
             }
         }
         if (misses != 0) {
-            for (int r = top; r < top + BoxHeight; ++r)
-                for (int c = left; c < left + BoxWidth; ++c)
-                    Cells[r][c].Value = -1;
+            for (int r = top; r < top + boxHeight_; ++r)
+                for (int c = left; c < left + boxWidth_; ++c)
+                    cells_[r][c].Value = -1;
             std::int32_t ignored = 0;
             update(ignored);
             ++boxFailures;
             ++stats.BoxFailures;
         } else {
             ++band;
-            if (band == BoxWidth) {
+            if (band == boxWidth_) {
                 band = 0;
                 ++stack;
             }
         }
-        if (boxFailures > GridSize * GridSize) {
+        if (boxFailures > gridSize_ * gridSize_) {
             ResetBoard();
             band = 0;
             stack = 0;
@@ -94,10 +98,10 @@ void TGame::GeneratePuzzle() {
         }
     }
 
-    // Step 4: whatever is still empty takes its smallest candidate.
-    for (int r = 0; r < GridSize; ++r) {
-        for (int c = 0; c < GridSize; ++c) {
-            TCell& cell = Cells[r][c];
+    // Whatever is still empty takes its smallest candidate.
+    for (int r = 0; r < gridSize_; ++r) {
+        for (int c = 0; c < gridSize_; ++c) {
+            TCell& cell = cells_[r][c];
             if (cell.Value != -1 || cell.Candidates.Bits() == 0) continue;
             cell.Value = __builtin_ctz(cell.Candidates.Bits()) + 1;
             std::int32_t ignored = 0;
@@ -105,34 +109,35 @@ void TGame::GeneratePuzzle() {
         }
     }
 
-    // Steps 5 and 6: draw the given cells without repetition.
-    const int keep = KeepCount(GameSize, GameMode);
+    // The level's share of the cells stays as given cells, drawn without repetition.
+    const int keep = KeepCount(gameSize_, gameMode_);
     for (int i = 0; i < keep; ++i) {
         for (;;) {
             const int r = drawIndex(random_);
             const int c = drawIndex(random_);
-            if (!Cells[r][c].Given) {
-                Cells[r][c].Given = true;
+            if (!cells_[r][c].Given) {
+                cells_[r][c].Given = true;
                 break;
             }
         }
     }
 
-    // Step 7.
-    for (auto& row : Cells)
+    // The rest is emptied.
+    for (auto& row : cells_)
         for (auto& cell : row)
             if (!cell.Given) cell.Value = -1;
 
-    // Step 8: the final recomputation runs without the propagation rules.
-    host.SetProgress(0);
-    PlayTime = 0;
-    IdleSeconds = 0;
-    host.InvalidateBoard();
-    Generating = false;
+    // A fresh clock and the plain candidates: the final recomputation runs without the
+    // propagation rules.
+    SetProgress(0);
+    playTime_ = 0;
+    idleSeconds_ = 0;
+    Touch(TChange::Board);
+    generating_ = false;
     std::int32_t ignored = 0;
     update(ignored);
-    host.SetStatusText(TStatusPanel::Points, "");
-    LastGeneratorStats = stats;
+    SetStatus(TStatusPanel::Points, "");
+    lastGeneratorStats_ = stats;
 }
 
 } // namespace sudoku

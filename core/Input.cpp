@@ -3,81 +3,106 @@
 // and the number panel, arrow and number keys, the switches of menu and keyboard, and
 // the settings the window brings from the last run. The window only translates its
 // events into these calls and paints.
+#include "ChangeBatch.h"
 #include "Game.h"
 
 namespace sudoku {
 
 void TGame::PressOnBoard(TPoint cell, bool ctrlHeld, bool rightButtonDown) {
-    if (GridSize <= 0 || Generating) return;
-    RightButtonDown = rightButtonDown;
+    if (gridSize_ <= 0 || generating_) return;
+    TChangeBatch batch(*this);
+    rightButtonDown_ = rightButtonDown;
     if (ctrlHeld) {
         // Before the selection moves: it is the cell selected so far that joins or leaves.
-        if (OnBoard(Selected) && Cells[Selected.Y][Selected.X].Value == -1)
-            Cells[Selected.Y][Selected.X].Grouped = !Cells[Selected.Y][Selected.X].Grouped;
+        if (OnBoard(selected_) && cells_[selected_.Y][selected_.X].Value == -1)
+            cells_[selected_.Y][selected_.X].Grouped = !cells_[selected_.Y][selected_.X].Grouped;
     } else {
-        for (auto& row : Cells)
+        for (auto& row : cells_)
             for (TCell& c : row)
                 c.Grouped = false;
     }
-    if (OnBoard(cell)) Selected = cell;
-    host_->InvalidateBoard();
-    SelectCell(Selected.X, Selected.Y);
+    if (OnBoard(cell)) selected_ = cell;
+    Touch(TChange::Board);
+    SelectCell(selected_.X, selected_.Y);
 }
 
 void TGame::ReleaseOnBoard() {
-    RightButtonDown = false;
+    rightButtonDown_ = false;
 }
 
 void TGame::MoveSelection(TDirection direction) {
-    if (Generating) return;
-    TPoint& s = Selected;
+    if (generating_) return;
+    TChangeBatch batch(*this);
+    TPoint& s = selected_;
     if (direction == TDirection::Left && s.X > 0) --s.X;
-    if (direction == TDirection::Right && s.X < GridSize - 1) ++s.X;
+    if (direction == TDirection::Right && s.X < gridSize_ - 1) ++s.X;
     if (direction == TDirection::Up && s.Y > 0) --s.Y;
-    if (direction == TDirection::Down && s.Y < GridSize - 1) ++s.Y;
-    host_->InvalidateBoard();
+    if (direction == TDirection::Down && s.Y < gridSize_ - 1) ++s.Y;
+    Touch(TChange::Board);
     SelectCell(s.X, s.Y);
 }
 
 void TGame::TypeNumber(int n, bool ctrlHeld) {
-    if (Generating || n < 1 || n > GridSize) return;
-    if (Finished || !OnBoard(Selected) || Cells[Selected.Y][Selected.X].Given) return;
-    EnterNumber(n, ctrlHeld || ValueActive);
+    if (generating_ || n < 1 || n > gridSize_) return;
+    if (finished_ || !OnBoard(selected_) || cells_[selected_.Y][selected_.X].Given) return;
+    EnterNumber(n, ctrlHeld || valueActive_);
+}
+
+void TGame::ReleaseOnNumberPanel(TPoint button, TMouseButton mouseButton) {
+    // The board is being built: the panel takes nothing then.
+    if (generating_) return;
+    TChangeBatch batch(*this);
+    if (mouseButton == TMouseButton::Right && button.Y == 2) FillAllMarks();
+    if (mouseButton == TMouseButton::Left && button.X >= 0) ClickNumberButton(button.X + 1, button.Y == 1);
+    // Copy and paste depend on the cell's contents, which may just have changed.
+    SelectCell(selected_.X, selected_.Y);
+    Touch(TChange::Board);
+    SetProgress(CountFilled());
 }
 
 void TGame::ClickNumberButton(int n, bool valueRow) {
-    if (Generating || Finished || n < 1 || n > GridSize) return;
-    if (!OnBoard(Selected) || Cells[Selected.Y][Selected.X].Given) return;
+    if (generating_ || finished_ || n < 1 || n > gridSize_) return;
+    if (!OnBoard(selected_) || cells_[selected_.Y][selected_.X].Given) return;
     EnterNumber(n, valueRow);
 }
 
 void TGame::FillAllMarks() {
-    if (Generating || Finished || !OnBoard(Selected) || Cells[Selected.Y][Selected.X].Value != -1) return;
-    Cells[Selected.Y][Selected.X].Marks.Fill(true);
-    for (auto& row : Cells)
+    if (generating_ || finished_ || !OnBoard(selected_) || cells_[selected_.Y][selected_.X].Value != -1) return;
+    cells_[selected_.Y][selected_.X].Marks.Fill(true);
+    for (auto& row : cells_)
         for (TCell& c : row)
             if (c.Grouped) c.Marks.Fill(true);
 }
 
 void TGame::RestoreSettings(int gameSize, std::uint8_t gameMode, bool showPossibilities, bool valueActive) {
-    CopySource = {-1, -1};
-    GameSize = gameSize;
-    GameMode = gameMode;
-    ShowPossibilities = showPossibilities;
-    ValueActive = valueActive;
+    TChangeBatch batch(*this);
+    copySource_ = {-1, -1};
+    gameSize_ = gameSize;
+    gameMode_ = gameMode;
+    showPossibilities_ = showPossibilities;
+    valueActive_ = valueActive;
+    Touch(TChange::Shape | TChange::ShowPossibilities | TChange::ValueMode);
 }
 
 void TGame::SetShowPossibilities(bool show) {
-    ShowPossibilities = show;
-    host_->InvalidateBoard();
+    TChangeBatch batch(*this);
+    showPossibilities_ = show;
+    Touch(TChange::ShowPossibilities | TChange::Board);
 }
 
 void TGame::ToggleValueActive() {
-    ValueActive = !ValueActive;
+    TChangeBatch batch(*this);
+    valueActive_ = !valueActive_;
+    Touch(TChange::ValueMode);
 }
 
 void TGame::RequestAbort() {
-    AbortRequested = true;
+    abortRequested_ = true;
+}
+
+void TGame::ShowMessage(const std::string& text) {
+    TChangeBatch batch(*this);
+    SetStatus(TStatusPanel::Message, text);
 }
 
 } // namespace sudoku

@@ -1,33 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game swapped into the running game, and the running game as a save records
 // it. The bytes of the file are the file layer's business.
+#include "ChangeBatch.h"
 #include "Game.h"
 
 namespace sudoku {
 
+TSavedGame EmptySavedGame(int gameSize) {
+    const int grid = Shapes[gameSize].BoxHeight * Shapes[gameSize].BoxWidth;
+    TSavedGame saved;
+    saved.GameSize = gameSize;
+    TCell empty;
+    empty.Candidates.Resize(grid, true);
+    empty.Marks.Resize(grid, false);
+    saved.Cells.assign(grid, std::vector<TCell>(grid, empty));
+    return saved;
+}
+
 TSavedGame TGame::ToSavedGame() const {
     TSavedGame saved;
-    saved.GameSize = GameSize;
-    saved.Points = Points;
-    saved.GameMode = GameMode;
-    saved.Cells = Cells;
-    saved.PlayTime = PlayTime;
+    saved.GameSize = gameSize_;
+    saved.Points = points_;
+    saved.GameMode = gameMode_;
+    saved.Cells = cells_;
+    saved.PlayTime = playTime_;
     return saved;
 }
 
 void TGame::ApplySavedGame(TSavedGame saved) {
+    TChangeBatch batch(*this);
     // No tick may see a board that is half replaced.
     StopClock();
     // Like a new game, a loaded one starts with no button held on the board.
-    RightButtonDown = false;
-    Points = saved.Points;
-    GameMode = saved.GameMode;
+    rightButtonDown_ = false;
+    points_ = saved.Points;
+    gameMode_ = saved.GameMode;
     ApplyShape(saved.GameSize);
     ResetBoard();
-    host_->SetProgressMax(GridSize * GridSize);
-    for (int row = 0; row < GridSize; ++row) {
-        for (int column = 0; column < GridSize; ++column) {
-            TCell& cell = Cells[row][column];
+    // The bar shows its new maximum together with the position below.
+    progressMax_ = gridSize_ * gridSize_;
+    for (int row = 0; row < gridSize_; ++row) {
+        for (int column = 0; column < gridSize_; ++column) {
+            TCell& cell = cells_[row][column];
             TCell& stored = saved.Cells[row][column];
             cell.Value = stored.Value;
             cell.Given = stored.Given;
@@ -36,14 +50,16 @@ void TGame::ApplySavedGame(TSavedGame saved) {
             cell.Marks = stored.Marks;
         }
     }
-    if (saved.PlayTime) PlayTime = *saved.PlayTime;
+    if (saved.PlayTime) playTime_ = *saved.PlayTime;
 
-    host_->GameLoaded();
-    host_->SetBoardEnabled(true);
+    // The check marks, the floating panel and the board's place follow the loaded shape,
+    // and the board takes the mouse again after a finished game.
+    boardTakesInput_ = true;
+    Touch(TChange::Shape | TChange::BoardInput);
     UpdateCandidates();
-    host_->SetProgress(CountFilled());
+    SetProgress(CountFilled());
     SelectCell(1, 1);
-    SetStatus(TStatusPanel::Points, PointsText(Points));
+    SetStatus(TStatusPanel::Points, PointsText(points_));
     // One tick at once refreshes the status bar; like every tick it adds a second.
     Timer1Timer();
     StartClock();

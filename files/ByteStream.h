@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fields back to back, as the Windows version streams them: little-endian 32-bit
-// integers, one-byte Booleans, 8-byte IEEE doubles and raw bytes.
+// Fields back to back, as the saved-game and highscore formats lay them out:
+// little-endian 32-bit integers, one-byte Booleans, 8-byte IEEE doubles and raw bytes.
 #pragma once
 
 #include "FileError.h"

@@ -39,7 +39,7 @@ TFileError IniWriteError(const std::string& fileName, int error) {
 }
 
 std::string SystemReason(int error) {
-    // The wording of the Windows version where it has one, so both versions read alike.
+    // The system's reasons in the words German desktops use for them.
     switch (error) {
     case ENOENT:
         return "Das System kann die angegebene Datei nicht finden";

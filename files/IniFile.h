@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A small INI file reader and writer with the behaviour the Windows version relies on:
+// A small INI file reader and writer with the behaviour the settings file relies on:
 // sections and keys without regard to case, integers in decimal or hexadecimal ("0x",
 // "0X", "$"), Booleans as integers, defaults for anything missing or unreadable, and
 // writes that touch only the key's own line.

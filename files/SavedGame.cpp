@@ -37,17 +37,6 @@ std::size_t SavedGameLength(int gameSize) {
     return HeaderLength + grid * grid * (7 + grid) + PlayTimeLength;
 }
 
-TSavedGame EmptySavedGame(int gameSize) {
-    const int grid = GridSizeOf(gameSize);
-    TSavedGame saved;
-    saved.GameSize = gameSize;
-    TCell empty;
-    empty.Candidates.Resize(grid, true);
-    empty.Marks.Resize(grid, false);
-    saved.Cells.assign(grid, std::vector<TCell>(grid, empty));
-    return saved;
-}
-
 std::string SavedGameBytes(const TSavedGame& saved) {
     const int grid = GridSizeOf(saved.GameSize);
     assert(static_cast<int>(saved.Cells.size()) == grid);

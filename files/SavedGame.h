@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games ("*.sav" and the autosave "Default.sav"): shape, points, level code, every
-// cell row by row, then the optional playing time. Byte for byte the Windows format, so
-// saves move between the two versions. Bytes to record and back, nothing more: the
-// running game takes a record in through TGame::ApplySavedGame.
+// cell row by row, then the optional playing time, byte for byte in the saved-game
+// format. Bytes to record and back, nothing more: the running game takes a record in
+// through TGame::ApplySavedGame.
 #pragma once
 
 #include "GameRecord.h"
@@ -15,9 +15,6 @@ namespace sudoku {
 
 // Length of a complete save of a shape, playing time included.
 std::size_t SavedGameLength(int gameSize);
-
-// A record of the shape with every cell empty, no marks, every candidate set.
-TSavedGame EmptySavedGame(int gameSize);
 
 // The bytes of a record; a record without playing time writes 0 there.
 std::string SavedGameBytes(const TSavedGame& saved);

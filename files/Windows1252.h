@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Names in "Score.lst" are 8-bit text in the Windows-1252 code page, as the Windows
-// version writes them; the program itself works in UTF-8.
+// Names in "Score.lst" are 8-bit text in the Windows-1252 code page, as the highscore
+// format stores them; the program itself works in UTF-8.
 #pragma once
 
 #include <string>
@@ -14,7 +14,8 @@ std::string Utf8ToWindows1252(std::string_view utf8);
 void AppendWindows1252(std::string& out, std::string_view utf8);
 
 // The five bytes the code page leaves unassigned become U+0081, U+008D, U+008F, U+0090
-// and U+009D, as Windows converts them, so every name survives a read and a write.
+// and U+009D, the C1 controls of the same numbers, so every name survives a read and a
+// write.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
 } // namespace sudoku

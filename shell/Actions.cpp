@@ -13,6 +13,7 @@
 #include "NumberPanel.h"
 #include "SavedGame.h"
 #include "Score.h"
+#include "QtText.h"
 #include "ShellAccessible.h"
 #include "TimeFormat.h"
 #include "ToolbarPictures.h"
@@ -113,10 +114,6 @@ const TCommand& CommandNamed(std::string_view name) {
     for (const TCommand& command : Commands)
         if (name == command.Name) return command;
     std::abort(); // the layouts name only commands of the table
-}
-
-QString ToQ(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -259,8 +256,8 @@ void TForm1::CreateToolBar() {
 }
 
 void TForm1::CheckShapeAndLevel() {
-    const int size = game_.GameSize;
-    const int mode = game_.GameMode;
+    const int size = game_.GameSize();
+    const int mode = game_.GameMode();
     for (int i = 0; i < ShapeCount; ++i) {
         SizeItems[i]->setChecked(i == size);
         SizeButtons[i]->setChecked(i == size);
@@ -287,7 +284,7 @@ void TForm1::SetCommandsEnabled(bool enabled) {
 // ---- Commands ----
 
 void TForm1::M_NewClick() {
-    if (game_.Generating) return;
+    if (game_.Generating()) return;
     int size = -1;
     int mode = -1;
     for (int i = 0; i < ShapeCount; ++i)
@@ -302,7 +299,7 @@ void TForm1::M_RestartClick() {
 }
 
 void TForm1::TB_Click(int tag) {
-    if (game_.Generating) return;
+    if (game_.Generating()) return;
     if (tag == TagRestart) {
         M_RestartClick();
     } else if (tag == TagNewGame) {
@@ -331,7 +328,7 @@ void TForm1::A_PasteExecute() {
 }
 
 void TForm1::M_ShowPossibilitiesClick() {
-    TB_Zeigen->setChecked(M_ShowPossibilities->isChecked());
+    // The toolbar button follows when the game reports the switch.
     game_.SetShowPossibilities(M_ShowPossibilities->isChecked());
 }
 
@@ -342,18 +339,17 @@ void TForm1::TB_ZeigenClick() {
 
 void TForm1::A_ValueActiveExecute() {
     game_.ToggleValueActive();
-    P_Zahlen->update();
 }
 
 void TForm1::M_LoadClick() {
-    if (game_.Generating) return;
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Laden"), ToQ(session_.Files().SaveFolder),
+    if (game_.Generating()) return;
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Laden"), ToQ(files_.SaveFolder),
                                                       QStringLiteral("gespeicherte Spiele (*.sav)"));
     if (file.isEmpty()) return;
     try {
         game_.ApplySavedGame(ReadSavedGame(file.toStdString()));
     } catch (const TFileError& error) {
-        ShowErrorBox(this, ToQ(error.what()));
+        sudoku::ShowErrorBox(this, ToQ(error.what()));
     }
 }
 
@@ -373,7 +369,7 @@ QString TForm1::ProposedSaveName(const QDateTime& now) {
 
 void TForm1::SaveUnder(const QString& fileName) {
     // The automatic save belongs to the game; only letters A to Z are compared without case.
-    const QString reserved = ToQ(session_.Files().AutoSave);
+    const QString reserved = ToQ(files_.AutoSave);
     auto fold = [](QString s) {
         for (QChar& c : s)
             if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
@@ -391,13 +387,13 @@ void TForm1::SaveUnder(const QString& fileName) {
     try {
         SaveGame(game_.ToSavedGame(), fileName.toStdString());
     } catch (const TFileError& error) {
-        ShowErrorBox(this, ToQ(error.what()));
+        sudoku::ShowErrorBox(this, ToQ(error.what()));
     }
 }
 
 void TForm1::M_SaveClick() {
-    if (game_.Generating || game_.GridSize == 0) return;
-    QFileDialog dialog(this, QStringLiteral("Speichern"), ToQ(session_.Files().SaveFolder),
+    if (game_.Generating() || game_.GridSize() == 0) return;
+    QFileDialog dialog(this, QStringLiteral("Speichern"), ToQ(files_.SaveFolder),
                        QStringLiteral("gespeicherte Spiele (*.sav)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(ProposedSaveName(QDateTime::currentDateTime()));
@@ -412,7 +408,6 @@ template <typename Show> void TForm1::WithClockStopped(Show show) {
 }
 
 void TForm1::M_ScoreClick() {
-    if (score_ == nullptr) return;
     WithClockStopped([this] {
         score_->FillList();
         score_->exec();
@@ -420,12 +415,10 @@ void TForm1::M_ScoreClick() {
 }
 
 void TForm1::M_HelpClick() {
-    if (help_ == nullptr) return;
     WithClockStopped([this] { help_->ShowHelp(); });
 }
 
 void TForm1::M_HilfeClick() {
-    if (info_ == nullptr) return;
     WithClockStopped([this] { info_->exec(); });
 }
 

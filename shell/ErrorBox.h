@@ -12,7 +12,7 @@ class QWidget;
 namespace sudoku {
 
 // A full stop is appended when the message ends in a character that sorts after it
-// (a letter or a digit), as error reports have always read.
+// (a letter or a digit), so every report ends as a sentence.
 QString ErrorBoxText(const QString& message);
 void ShowErrorBox(QWidget* parent, const QString& message);
 

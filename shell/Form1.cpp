@@ -1,23 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window itself: its parts and their layout, the window's bounds, the key
-// filter that lets the window see every key first, and the host interface the rules
-// talk to. The commands are in Actions.cpp, start-up and shutdown in Session.cpp.
+// The main window itself: its parts and windows and their layout, the window's bounds,
+// the key filter that lets the window see every key first, the host interface the rules
+// report to, and what the session asks of the window. The commands are in Actions.cpp,
+// start-up and shutdown in Session.cpp.
 #include "Form1.h"
 
 #include "BoardKeys.h"
 #include "BoardView.h"
 #include "Eingabe.h"
+#include "ErrorBox.h"
 #include "ErrorSound.h"
 #include "Form2.h"
+#include "Help.h"
 #include "Highscore.h"
+#include "Info.h"
 #include "KeyCodes.h"
 #include "NumberPanel.h"
 #include "ProgBar.h"
 #include "ProgramIcon.h"
+#include "QtText.h"
 #include "Score.h"
 #include "StatusBar.h"
 #include "SystemColors.h"
-#include "ToolbarPictures.h"
 #include "ViewAccessible.h"
 #include "WindowPlacement.h"
 
@@ -38,19 +42,12 @@ namespace {
 constexpr int NumberPanelHeight = 32;
 const QSize MinimumWindowSize(460, 455);
 
-QString ToQ(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string FromQ(const QString& text) {
-    return text.toStdString();
-}
-
 } // namespace
 
-TForm1::TForm1(const std::string& appDir, QWidget* parent) : TForm1(appDir, SessionFiles(appDir), parent) {}
+TForm1::TForm1(const std::string& appDir, QWidget* parent) : TForm1(appDir, PrepareFileLocations(appDir), parent) {}
 
-TForm1::TForm1(const std::string& appDir, const TSessionFiles& files, QWidget* parent)
-    : QMainWindow(parent), IGameHost(), game_(*this), session_(appDir, files) {
+TForm1::TForm1(const std::string& appDir, const TFileLocations& files, QWidget* parent)
+    : QMainWindow(parent), IGameHost(), appDir_(appDir), files_(files), game_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sudoku"));
     setWindowIcon(ProgramIcon());
@@ -74,6 +71,7 @@ TForm1::TForm1(const std::string& appDir, const TSessionFiles& files, QWidget* p
     stack->addWidget(P_Zahlen);
     stack->addWidget(SB);
     setCentralWidget(central);
+    PlaceProgressBar();
 
     CreateMenu();
     CreateToolBar();
@@ -82,25 +80,24 @@ TForm1::TForm1(const std::string& appDir, const TSessionFiles& files, QWidget* p
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
     ErrorSound = PlayErrorSoundAndWait;
-    connect(PB, &TBoardView::FloatingPanelVisibilityRequested, this, [this](bool visible) {
-        if (form2_ != nullptr) form2_->setVisible(visible);
-    });
-    connect(PB, &TBoardView::FloatingPanelRepaintRequested, this, [this] {
-        if (form2_ != nullptr) form2_->update();
-    });
-    qApp->installEventFilter(this);
 
-    FormCreate();
+    // The windows that belong to this one: info, the floating panel over the client
+    // area, highscores, name entry, help.
+    info_ = new TInfo(this);
+    form2_ = new TForm2(game_, floatingPanelPos_, central);
+    score_ = new TScore(this);
+    eingabe_ = new TEingabe(this);
+    help_ = new THelp(appDir_, this);
+    // A word from the help (the start page opened in the desktop's browser) goes where
+    // the game's own messages go.
+    connect(help_, &THelp::Message, this, [this](const QString& text) { game_.ShowMessage(FromQ(text)); });
+    connect(PB, &TBoardView::FloatingPanelVisibilityRequested, form2_, &QWidget::setVisible);
+    connect(PB, &TBoardView::FloatingPanelRepaintRequested, form2_, qOverload<>(&QWidget::update));
+    qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
-}
-
-// ---- Start-up and shutdown: the session runs them ----
-
-void TForm1::FormCreate() {
-    session_.Start(*this);
 }
 
 void TForm1::PlaceProgressBar() {
@@ -114,31 +111,16 @@ void TForm1::PlaceProgressBar() {
     PBar->SetSmooth(true);
 }
 
-void TForm1::AttachWindows(TInfo* info, TForm2* form2, TScore* score, TEingabe* eingabe, THelp* help) {
-    info_ = info;
-    form2_ = form2;
-    score_ = score;
-    eingabe_ = eingabe;
-    help_ = help;
-    if (form2_ != nullptr) {
-        floatingPanelPos_ = form2_->pos();
-        SetFloatingPanelWidth();
-    }
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
     // A close request always stops a running generation, but is itself refused then.
     game_.RequestAbort();
-    if (game_.Generating) {
+    if (game_.Generating()) {
         event->ignore();
         return;
     }
-    if (form2_ != nullptr) floatingPanelPos_ = form2_->pos();
+    floatingPanelPos_ = form2_->pos();
+    closed_ = true;
     event->accept();
-}
-
-void TForm1::FormDestroy() {
-    session_.Finish(*this);
 }
 
 // ---- Window bounds ----
@@ -185,7 +167,7 @@ void TForm1::RememberNormalBounds() {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     RememberNormalBounds();
-    if (P_Zahlen != nullptr) P_Zahlen->update();
+    P_Zahlen->update();
 }
 
 void TForm1::moveEvent(QMoveEvent* event) {
@@ -205,17 +187,19 @@ void TForm1::changeEvent(QEvent* event) {
         game_.ResumeClock(); // AppRestore
 }
 
+void TForm1::LayOutBoard() {
+    const int g = game_.GridSize();
+    if (g <= 0) return;
+    // The board's area: the client area between toolbar and number panel.
+    const TBoardLayout layout = LayoutBoard(g, client_->width(), client_->height(), 0, 0, 0);
+    if (layout.CellWidth > 0 && layout.CellHeight > 0)
+        PB->setGeometry(layout.Bounds.Left, layout.Bounds.Top, layout.Bounds.Width(), layout.Bounds.Height());
+}
+
 void TForm1::FormResize() {
-    const int g = game_.GridSize;
-    if (g > 0 && PB != nullptr) {
-        // The board's area: the client area between toolbar and number panel.
-        const int clientWidth = client_->width();
-        const TBoardLayout layout = LayoutBoard(g, clientWidth, client_->height(), 0, 0, 0);
-        if (layout.CellWidth > 0 && layout.CellHeight > 0)
-            PB->setGeometry(layout.Bounds.Left, layout.Bounds.Top, layout.Bounds.Width(),
-                            layout.Bounds.Height());
-    }
-    game_.SelectCell(game_.Selected.X, game_.Selected.Y);
+    LayOutBoard();
+    const TPoint selected = game_.Selected();
+    game_.SelectCell(selected.X, selected.Y);
 }
 
 // ---- Keys: the window sees every key first ----
@@ -253,31 +237,64 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::SetFloatingPanelWidth() {
-    if (form2_ != nullptr && game_.GridSize > 0) form2_->resize(9 * game_.GridSize + 5, form2_->height());
+    if (game_.GridSize() > 0) form2_->resize(9 * game_.GridSize() + 5, form2_->height());
 }
 
 // ---- IGameHost ----
 
-void TForm1::SetStatusText(TStatusPanel panel, const std::string& text) {
-    SB->SetPanelText(panel, ToQ(text));
+void TForm1::GameChanged(const TGame&, TChanges changes) {
+    if (changes.Has(TChange::NewGameBegins)) {
+        PB->hide();
+        TB->setEnabled(false);
+        SetCommandsEnabled(false);
+    }
+    if (changes.Has(TChange::Shape)) {
+        CheckShapeAndLevel();
+        SetFloatingPanelWidth();
+        LayOutBoard();
+    }
+    if (changes.Has(TChange::BoardInput)) PB->setEnabled(game_.BoardTakesInput());
+    if (changes.Has(TChange::Board)) PB->update();
+    if (changes.Has(TChange::ShowPossibilities)) {
+        M_ShowPossibilities->setChecked(game_.ShowPossibilities());
+        TB_Zeigen->setChecked(game_.ShowPossibilities());
+    }
+    if (changes.Has(TChange::Selection)) {
+        A_Copy->setEnabled(game_.CopyAvailable());
+        A_Paste->setEnabled(game_.PasteAvailable());
+    }
+    if (changes.Has(TChange::Board) || changes.Has(TChange::Selection)) AnnounceBoardChanges(PB);
+    if (changes.Has(TChange::ValueMode)) P_Zahlen->update();
+    if (changes.Has(TChange::NewGameEnds)) {
+        SetCommandsEnabled(true);
+        PB->show();
+        LayOutBoard();
+        P_Zahlen->update();
+        P_Zahlen->show();
+        TB->setEnabled(true);
+    }
+    if (changes.Has(TChange::Progress)) {
+        PBar->SetMax(game_.ProgressMax());
+        PBar->SetPosition(game_.Progress());
+    }
+    static constexpr struct {
+        TChange Change;
+        TStatusPanel Panel;
+    } Texts[] = {{TChange::PointsText, TStatusPanel::Points},
+                 {TChange::TimeText, TStatusPanel::Time},
+                 {TChange::MessageText, TStatusPanel::Message}};
+    for (const auto& text : Texts)
+        if (changes.Has(text.Change)) SB->SetPanelText(text.Panel, ToQ(game_.StatusText(text.Panel)));
+    if (changes.Has(TChange::Clock)) {
+        if (game_.ClockRunning())
+            Timer1.start();
+        else
+            Timer1.stop();
+    }
 }
 
 void TForm1::RepaintStatusBar() {
     SB->repaint();
-}
-
-void TForm1::InvalidateBoard() {
-    if (PB == nullptr) return;
-    PB->update();
-    AnnounceBoardChanges(PB);
-}
-
-void TForm1::SetProgressMax(int max) {
-    PBar->SetMax(max);
-}
-
-void TForm1::SetProgress(int position) {
-    PBar->SetPosition(position);
 }
 
 void TForm1::ProcessPendingEvents() {
@@ -295,59 +312,43 @@ void TForm1::PlayErrorSound() {
     if (ErrorSound) ErrorSound();
 }
 
-void TForm1::ClockChanged(bool running) {
-    if (running)
-        Timer1.start();
-    else
-        Timer1.stop();
-}
-
-void TForm1::ClipboardStateChanged(bool copyAvailable, bool pasteAvailable) {
-    A_Copy->setEnabled(copyAvailable);
-    A_Paste->setEnabled(pasteAvailable);
-    // Every move of the selection passes here.
-    AnnounceBoardChanges(PB);
-}
-
-void TForm1::SetBoardEnabled(bool enabled) {
-    PB->setEnabled(enabled);
-}
-
-void TForm1::BeginNewGame() {
-    PB->hide();
-    TB->setEnabled(false);
-    SetCommandsEnabled(false);
-    CheckShapeAndLevel();
-    SetFloatingPanelWidth();
-    PB->update();
-}
-
-void TForm1::EndNewGame() {
-    SetCommandsEnabled(true);
-    PB->show();
-    FormResize();
-    P_Zahlen->update();
-    P_Zahlen->show();
-    TB->setEnabled(true);
-}
-
 std::string TForm1::AskPlayerName() {
-    if (eingabe_ == nullptr) return {};
     return FromQ(eingabe_->AskName());
 }
 
 void TForm1::ShowHighscore(const THighscore& entry) {
-    if (score_ == nullptr) return;
     score_->AddEntry(entry);
     score_->SelectTab(entry.GameSize);
     score_->FillList();
     score_->exec();
 }
 
-void TForm1::GameLoaded() {
-    CheckShapeAndLevel();
-    SetFloatingPanelWidth();
-    FormResize();
+// ---- ISessionWindow ----
+
+bool TForm1::PanicKeyActive() const {
+    return M_Panik->isChecked();
+}
+
+void TForm1::SetPanicKeyActive(bool active) {
+    M_Panik->setChecked(active);
+}
+
+void TForm1::PlaceFloatingPanel(QPoint position) {
+    form2_->move(position);
+    floatingPanelPos_ = position;
+}
+
+void TForm1::ReadHighscores(const std::string& fileName) {
+    score_->Read(fileName);
+}
+
+void TForm1::WriteHighscores() {
+    score_->Write();
+}
+
+void TForm1::ShowErrorBox(const QString& text) {
+    // At exit the window is gone from the screen; the box then stands on its own.
+    sudoku::ShowErrorBox(closed_ ? nullptr : this, text);
 }
 
 } // namespace sudoku

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window "TForm1": menu, toolbar, board, number panel and status bar. It owns
-// the game and is the game's host: the rules ask it for status texts, repaints, the
-// error sound and the end-of-game dialogs.
+// The main window "TForm1": menu, toolbar, board, number panel and status bar, and the
+// windows that belong to it (info, floating panel, highscores, name entry, help). It
+// owns the game and is the game's host: the rules say what changed, and the window shows
+// it; they ask it for the error sound and the end-of-game dialogs.
 //
-// Its members are defined in three units of shell/, one per concern:
-//   Form1.cpp    the window: layout, window bounds, the key filter, the host interface;
-//   Actions.cpp  the command surface: menu and toolbar from one table, their handlers;
-//   Session.cpp  start-up and shutdown, with the files and settings of a run (TSession).
+// Its members are defined in two units of shell/, one per concern:
+//   Form1.cpp    the window: its parts and their layout, window bounds, the key filter,
+//                the host interface and the session's interface;
+//   Actions.cpp  the command surface: menu and toolbar from one table, their handlers.
+// Start-up and shutdown with the files of a run are the session's (Session.cpp).
 #pragma once
 
+#include "FileLocations.h"
 #include "Game.h"
 #include "GameHost.h"
-#include "Session.h"
+#include "SessionWindow.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -19,10 +22,10 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <string>
 
 class QAction;
-class QActionGroup;
 class QToolBar;
 
 namespace sudoku {
@@ -37,42 +40,23 @@ class TEingabe;
 class TInfo;
 class THelp;
 
-class TForm1 : public QMainWindow, public IGameHost {
+class TForm1 : public QMainWindow, public IGameHost, public ISessionWindow {
     Q_OBJECT
 public:
-    // appDir: the program's folder with a trailing separator, where the session finds its
-    // files. The constructor is the window's creation: it restores the settings and
-    // loads or generates a game.
+    // appDir: the program's folder with a trailing separator, where the help viewer is;
+    // files: where the game's files are. Builds the window with all its parts and
+    // windows; the session restores the settings and starts the game afterwards.
+    TForm1(const std::string& appDir, const TFileLocations& files, QWidget* parent = nullptr);
+    // The same with the files chosen for the program's folder (FileLocations.h).
     explicit TForm1(const std::string& appDir, QWidget* parent = nullptr);
-    // The same with the files chosen already.
-    TForm1(const std::string& appDir, const TSessionFiles& files, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The windows created after this one (steps 3 and 4 of the start).
-    void AttachWindows(TInfo* info, TForm2* form2, TScore* score, TEingabe* eingabe, THelp* help);
-    // Shutdown: stops the clock, keeps or deletes the automatic save, writes the settings.
-    void FormDestroy();
-
-    TGame& Game() { return game_; }
-    TSession& Session() { return session_; }
-    const std::string& AppDir() const { return session_.AppDir(); }
-    QRect SavedBounds() const { return savedBounds_; }
-
-    // ---- Window, for the session ----
-    // Step 1 of the start: the progress bar inside the first status panel.
-    void PlaceProgressBar();
-    // The bounds of the normal window, then maximised if asked; never below the minimum.
-    void ApplyBounds(const QRect& bounds, bool maximized);
-    // The bounds of the normal window as they stand now, and whether it is maximised.
-    QRect NormalBounds();
-    bool IsMaximized() const { return windowState().testFlag(Qt::WindowMaximized); }
-    // Where the floating panel was when it was last shown, in the window's client area.
-    QPoint FloatingPanelPos() const { return floatingPanelPos_; }
-    // Checks the one size and level item and button each that the game's shape and level name.
-    void CheckShapeAndLevel();
+    TGame& Game() override { return game_; }
+    const TGame& Game() const { return game_; }
+    const TFileLocations& Files() const { return files_; }
 
     // ---- Commands ----
-    void M_NewClick();
+    void M_NewClick() override;
     void M_RestartClick();
     void M_LoadClick();
     void M_SaveClick();
@@ -86,6 +70,8 @@ public:
     void TB_ZeigenClick();
     void TB_Click(int tag);
     void A_ValueActiveExecute();
+    // A size change of the board's area: the board is laid out again, and the selection is
+    // re-applied, which re-evaluates copy and paste.
     void FormResize();
     // Saves under a confirmed name, refusing "Default.sav" in the game's own folder.
     void SaveUnder(const QString& fileName);
@@ -93,7 +79,7 @@ public:
     // regional formats, with every colon turned into a dash.
     static QString ProposedSaveName(const QDateTime& now);
 
-    // ---- Parts, named as the game has always named them ----
+    // ---- Parts, by the names the rules give them ----
     TBoardView* PB = nullptr;
     TProgBar* PBar = nullptr;
     TStatusBar* SB = nullptr;
@@ -121,25 +107,35 @@ public:
     QAction* TB_Zeigen = nullptr;
     QAction* TB_Icon = nullptr;
 
-    // ---- IGameHost ----
-    void SetStatusText(TStatusPanel panel, const std::string& text) override;
-    void RepaintStatusBar() override;
-    void InvalidateBoard() override;
-    void SetProgressMax(int max) override;
-    void SetProgress(int position) override;
-    void ProcessPendingEvents() override;
-    void PlayErrorSound() override;
-    void ClockChanged(bool running) override;
-    void ClipboardStateChanged(bool copyAvailable, bool pasteAvailable) override;
-    void SetBoardEnabled(bool enabled) override;
-    void BeginNewGame() override;
-    void EndNewGame() override;
-    std::string AskPlayerName() override;
-    void ShowHighscore(const THighscore& entry) override;
-    void GameLoaded() override;
+    // The windows that belong to the main window, built with it.
+    TInfo& Info() { return *info_; }
+    TForm2& Form2() { return *form2_; }
+    TScore& Score() { return *score_; }
+    TEingabe& Eingabe() { return *eingabe_; }
+    THelp& Help() { return *help_; }
 
     // For the tests: the error sound can be replaced by something silent.
     std::function<void()> ErrorSound;
+
+    // ---- IGameHost ----
+    void GameChanged(const TGame& game, TChanges changes) override;
+    void RepaintStatusBar() override;
+    void ProcessPendingEvents() override;
+    void PlayErrorSound() override;
+    std::string AskPlayerName() override;
+    void ShowHighscore(const THighscore& entry) override;
+
+    // ---- ISessionWindow ----
+    bool PanicKeyActive() const override;
+    void SetPanicKeyActive(bool active) override;
+    void ApplyBounds(const QRect& bounds, bool maximized) override;
+    QRect NormalBounds() override;
+    bool IsMaximized() const override { return windowState().testFlag(Qt::WindowMaximized); }
+    void PlaceFloatingPanel(QPoint position) override;
+    QPoint FloatingPanelPos() const override { return floatingPanelPos_; }
+    void ReadHighscores(const std::string& fileName) override;
+    void WriteHighscores() override;
+    void ShowErrorBox(const QString& text) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,12 +145,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void FormCreate();
+    // Step one of the window's creation: the progress bar inside the first status panel.
+    void PlaceProgressBar();
     // Menu and toolbar, from the command table of Actions.cpp.
     void CreateMenu();
     void CreateToolBar();
     void SetCommandsEnabled(bool enabled);
+    // Checks the one size and level item and button each that the game's shape and level name.
+    void CheckShapeAndLevel();
     void SetFloatingPanelWidth();
+    // Places the board in its area for the game's shape, with cells as large as it allows.
+    void LayOutBoard();
     // Runs a modal dialog with the clock stopped, and lets the clock go on afterwards
     // unless the game is over.
     template <typename Show> void WithClockStopped(Show show);
@@ -162,12 +163,15 @@ private:
     // Applies the saved bounds, moved onto the screen where they would reach off it.
     void PlaceOnScreen();
 
+    std::string appDir_;
+    TFileLocations files_;
     TGame game_;
-    TSession session_;
     QRect savedBounds_;
     // Where PlaceOnScreen put the window when that differs from the saved bounds.
     QRect placedBounds_;
     bool applyingBounds_ = false;
+    // Set once a close request was granted.
+    bool closed_ = false;
     QPoint floatingPanelPos_{20, 20};
     QSet<int> pressedKeys_;
     QWidget* client_ = nullptr;

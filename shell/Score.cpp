@@ -53,10 +53,13 @@ QString OleDateText(double date, const QLocale& locale) {
     return DateTimeText(day, QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs)), locale);
 }
 
-TScore::TScore(const std::string& fileName, QWidget* parent)
+TScore::TScore(const std::string& fileName, QWidget* parent) : TScore(parent) {
+    Read(fileName);
+}
+
+TScore::TScore(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      fileName_(fileName) {
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Highscore"));
     // The pixel layout was made for 8-point Tahoma; the larger desktop default would cut
     // the button captions, and a wider face the dates in their column.
@@ -111,20 +114,31 @@ TScore::TScore(const std::string& fileName, QWidget* parent)
 
     connect(Tab, &QTabWidget::currentChanged, this, &TScore::TabChange);
     connect(B_Close, &QPushButton::clicked, this, &TScore::B_CloseClick);
+    FillList();
+}
 
+void TScore::Read(const std::string& fileName) {
+    fileName_ = fileName;
+    unwritten_ = true;
     try {
         ReadHighscores(fileName_, HighscoreLists);
     } catch (const TFileError& error) {
         readFailed_ = true;
-        ShowErrorBox(parent, FileErrorText(QString::fromUtf8(error.what()), fileName_) +
-                                 QStringLiteral("\n\nBeim Beenden wird die Datei als %1 aufbewahrt und neu "
-                                                "geschrieben.")
-                                     .arg(QuotedFileName(fileName_ + ".bak")));
+        ShowErrorBox(parentWidget(), FileErrorText(QString::fromUtf8(error.what()), fileName_) +
+                                         QStringLiteral("\n\nBeim Beenden wird die Datei als %1 aufbewahrt und neu "
+                                                        "geschrieben.")
+                                             .arg(QuotedFileName(fileName_ + ".bak")));
     }
     FillList();
 }
 
 TScore::~TScore() {
+    Write();
+}
+
+void TScore::Write() {
+    if (!unwritten_) return;
+    unwritten_ = false;
     // The owner may be half torn down by now, so the error box stands on its own.
     try {
         // A list that could not be read completely may still hold records nobody can reach

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The highscore dialog "Highscore": one tab per board shape, each listing that shape's
 // entries by points. It owns the eight highscore lists for the whole run: it reads
-// "Score.lst" when it is created at start and writes it back when it is destroyed at exit.
+// "Score.lst" at start and writes it back at exit.
 #pragma once
 
 #include "HighscoreFile.h"
@@ -29,13 +29,19 @@ class TScore : public QDialog {
     Q_OBJECT
 
 public:
-    // FormCreate: reads the highscore file "Score.lst" (its full path) if it exists. A
-    // damaged file keeps the records before the damage; the error is shown in the error
-    // box and the run goes on.
+    // An empty dialog; Read fills it.
+    explicit TScore(QWidget* parent);
+    // FormCreate: the dialog with the highscore file "Score.lst" (its full path) read.
     TScore(const std::string& fileName, QWidget* parent);
-    // FormDestroy: writes "Score.lst", an empty file when there are no entries. A failure
-    // is shown in the error box; nothing leaves the destructor.
+    // FormDestroy: writes the file that was read, unless Write did so already.
     ~TScore() override;
+
+    // Reads the highscore file if it exists. A damaged file keeps the records before the
+    // damage; the error is shown in the error box and the run goes on.
+    void Read(const std::string& fileName);
+    // Writes the lists to the file that was read, an empty file when there are no
+    // entries. A failure is shown in the error box; nothing leaves this function.
+    void Write();
 
     // Appends to the list of entry.GameSize; an entry of no known shape is not kept.
     void AddEntry(const THighscore& entry);
@@ -68,6 +74,8 @@ private:
 
     std::string fileName_;
     bool readFailed_ = false;
+    // Whether Write still has to run for the file that was read.
+    bool unwritten_ = false;
 };
 
 } // namespace sudoku

@@ -4,11 +4,8 @@
 #include "ErrorBox.h"
 #include "FileError.h"
 #include "FileIo.h"
-#include "Form1.h"
-#include "NumberPanel.h"
+#include "Game.h"
 #include "SavedGame.h"
-
-#include <QAction>
 
 #include <cstdio>
 
@@ -18,31 +15,26 @@ TSessionFiles SessionFiles(const std::string& appDir) {
     return PrepareFileLocations(appDir);
 }
 
-TSession::TSession(const std::string& appDir) : TSession(appDir, SessionFiles(appDir)) {}
+TSession::TSession(const TSessionFiles& files, ISessionWindow& window) : files_(files), window_(window) {}
 
-TSession::TSession(const std::string& appDir, const TSessionFiles& files) : appDir_(appDir), files_(files) {}
-
-void TSession::Start(TForm1& window) {
-    TGame& game = window.Game();
-    // 1.
-    window.PlaceProgressBar();
+void TSession::Start() {
+    TGame& game = window_.Game();
     // A save killed half-way leaves its temporary file behind; the files themselves are whole.
     RemoveLeftoverTempFiles(files_.DataFolder);
     if (files_.ConfigFolder != files_.DataFolder) RemoveLeftoverTempFiles(files_.ConfigFolder);
-    // 2. and 4. The settings of the last run, read once.
+
+    // The settings of the last run, read once: shape, level and the switches into the
+    // game, which checks its menu items and buttons; the panic key, the window's bounds
+    // and the floating panel's place into the window.
     settings_.Read(files_.Settings);
     game.RestoreSettings(settings_.GameSize, settings_.GameMode, settings_.ShowPossibilities,
                          settings_.ValueActive);
-    window.M_ShowPossibilities->setChecked(settings_.ShowPossibilities);
-    window.M_Panik->setChecked(settings_.Panik);
-    window.TB_Zeigen->setChecked(window.M_ShowPossibilities->isChecked());
-    window.ApplyBounds(QRect(settings_.Left, settings_.Top, settings_.Width, settings_.Height),
-                       settings_.Maximized);
-    // 5.
-    window.P_Zahlen->ClearPressedButton();
-    // 6.
-    window.CheckShapeAndLevel();
-    // 7. The game of the last run, or a new one.
+    window_.SetPanicKeyActive(settings_.Panik);
+    window_.ApplyBounds(QRect(settings_.Left, settings_.Top, settings_.Width, settings_.Height),
+                        settings_.Maximized);
+    window_.PlaceFloatingPanel(QPoint(settings_.Left_I, settings_.Top_I));
+
+    // The game of the last run, or a new one with the shape and level just checked.
     bool loaded = false;
     if (FileExists(files_.AutoSave)) {
         try {
@@ -51,10 +43,12 @@ void TSession::Start(TForm1& window) {
         } catch (const TFileError& error) {
             // A damaged automatic save must not keep the game from starting, nor be
             // overwritten at exit: it moves aside first, perhaps someone can mend it.
-            ShowErrorBox(&window, DamagedAutoSaveText(QString::fromStdString(error.what())));
+            window_.ShowErrorBox(DamagedAutoSaveText(QString::fromStdString(error.what())));
         }
     }
-    if (!loaded) window.M_NewClick();
+    if (!loaded) window_.M_NewClick();
+
+    window_.ReadHighscores(files_.Scores);
 }
 
 QString TSession::DamagedAutoSaveText(const QString& error) {
@@ -70,40 +64,41 @@ QString TSession::DamagedAutoSaveText(const QString& error) {
     }
 }
 
-void TSession::Finish(TForm1& window) {
-    TGame& game = window.Game();
+void TSession::Finish() {
+    window_.WriteHighscores();
+    TGame& game = window_.Game();
     game.StopClock();
     try {
         if (keepAutoSave_) {
             // The damaged file of the start could not be moved aside: it stays as it is.
-        } else if (game.Finished) {
+        } else if (game.Finished()) {
             std::remove(files_.AutoSave.c_str());
-        } else if (game.GridSize > 0) {
+        } else if (game.GridSize() > 0) {
             SaveGame(game.ToSavedGame(), files_.AutoSave);
         }
     } catch (const TFileError& error) {
         // The settings stay as they were in this run; the rest of the shutdown goes on.
-        ShowErrorBox(nullptr, QString::fromStdString(error.what()));
+        window_.ShowErrorBox(QString::fromStdString(error.what()));
         return;
     }
     TSettings settings;
-    settings.GameSize = game.GameSize;
-    settings.GameMode = game.GameMode;
-    settings.ShowPossibilities = window.M_ShowPossibilities->isChecked();
-    settings.Panik = window.M_Panik->isChecked();
-    settings.ValueActive = game.ValueActive;
-    const QRect bounds = window.NormalBounds();
+    settings.GameSize = game.GameSize();
+    settings.GameMode = game.GameMode();
+    settings.ShowPossibilities = game.ShowPossibilities();
+    settings.Panik = window_.PanicKeyActive();
+    settings.ValueActive = game.ValueActive();
+    const QRect bounds = window_.NormalBounds();
     settings.Left = bounds.x();
     settings.Top = bounds.y();
     settings.Width = bounds.width();
     settings.Height = bounds.height();
-    settings.Left_I = window.FloatingPanelPos().x();
-    settings.Top_I = window.FloatingPanelPos().y();
-    settings.Maximized = window.IsMaximized();
+    settings.Left_I = window_.FloatingPanelPos().x();
+    settings.Top_I = window_.FloatingPanelPos().y();
+    settings.Maximized = window_.IsMaximized();
     try {
         settings.Write(files_.Settings);
     } catch (const TFileError& error) {
-        ShowErrorBox(nullptr, QString::fromStdString(error.what()));
+        window_.ShowErrorBox(QString::fromStdString(error.what()));
     }
 }
 

@@ -11,7 +11,12 @@ namespace sudoku {
 
 namespace {
 
-// The three text panels; the first panel holds only the progress bar.
+// The panel of part index: the three text panels; the first panel holds only the
+// progress bar.
+TStatusPanel StatusBarPart(int index) {
+    return static_cast<TStatusPanel>(index + 1);
+}
+
 class TStatusBarAccessible : public TAccessibleParts {
 public:
     explicit TStatusBarAccessible(TStatusBar* bar)
@@ -22,7 +27,7 @@ public:
         return index == 2 ? QAccessible::Notification : QAccessible::StaticText;
     }
     QString PartName(int index) const override {
-        const QString text = bar_->PanelText(static_cast<TStatusPanel>(index + 1));
+        const QString text = bar_->PanelText(StatusBarPart(index));
         switch (index) {
         case 0:
             return text.isEmpty() ? QStringLiteral("Punkte") : text;
@@ -36,7 +41,7 @@ public:
         static const char* const what[] = {"Punkte", "Spielzeit", "Meldung"};
         return QString::fromUtf8(what[index]);
     }
-    QRect PartRect(int index) const override { return bar_->PanelRect(index + 1); }
+    QRect PartRect(int index) const override { return bar_->PanelRect(StatusBarPart(index)); }
     QAccessible::State PartState(int index) const override {
         QAccessible::State s;
         s.readOnly = true;
@@ -64,12 +69,13 @@ void InstallAccessibility() {
     InstallViewAccessibility();
 }
 
-void AnnounceStatusText(TStatusBar* bar, int panel) {
-    if (panel < 1 || panel > 3) return;
-    NotifyPartChanged(bar, panel - 1, QAccessible::NameChanged);
+void AnnounceStatusText(TStatusBar* bar, TStatusPanel panel) {
+    if (panel == TStatusPanel::Progress) return;
+    const int part = static_cast<int>(panel) - 1;
+    NotifyPartChanged(bar, part, QAccessible::NameChanged);
     // A message is news: it is read out even though the focus stays on the board.
-    if (panel == 3 && !bar->PanelText(TStatusPanel::Message).isEmpty())
-        NotifyPartChanged(bar, panel - 1, QAccessible::Alert);
+    if (panel == TStatusPanel::Message && !bar->PanelText(TStatusPanel::Message).isEmpty())
+        NotifyPartChanged(bar, part, QAccessible::Alert);
 }
 
 void NameToolButton(QToolBar* bar, QAction* action, const char* name) {

@@ -3,6 +3,8 @@
 // message, and the toolbar's info button, which shows only a picture.
 #pragma once
 
+#include "GameHost.h"
+
 class QToolBar;
 class QAction;
 
@@ -14,7 +16,7 @@ class TStatusBar;
 void InstallAccessibility();
 
 // Status panel panel got a new text: a screen reader hears a new message at once.
-void AnnounceStatusText(TStatusBar* bar, int panel);
+void AnnounceStatusText(TStatusBar* bar, TStatusPanel panel);
 
 // Names the toolbar button of an action that shows only a picture.
 void NameToolButton(QToolBar* bar, QAction* action, const char* name);

@@ -46,7 +46,7 @@ QRect TextRect(const QRect& panel) {
 
 void PlaceChildren(TStatusBar& bar) {
     // What the owner puts into the bar (the progress bar) lies in the first panel's field.
-    const QRect field(3, 2, bar.PanelRect(0).width() - TextPadding, bar.height() - 4);
+    const QRect field(3, 2, bar.PanelRect(TStatusPanel::Progress).width() - TextPadding, bar.height() - 4);
     for (QObject* child : bar.children()) {
         if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && !widget->isWindow())
             widget->setGeometry(field);
@@ -90,28 +90,28 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
 }
 
 void TStatusBar::SetPanelText(TStatusPanel panel, const QString& text) {
-    const int index = static_cast<int>(panel);
-    if (index < 0 || index >= 4 || texts_[index] == text) return;
-    const QRect before = PanelRect(index);
-    texts_[index] = text;
+    QString& shown = texts_[static_cast<int>(panel)];
+    if (shown == text) return;
+    const QRect before = PanelRect(panel);
+    shown = text;
     // A panel that grows or shrinks moves the ones right of it.
-    if (PanelRect(index) != before) {
+    if (PanelRect(panel) != before) {
         update();
     } else {
         update(before);
     }
-    AnnounceStatusText(this, index);
+    AnnounceStatusText(this, panel);
 }
 
-QRect TStatusBar::PanelRect(int panel) const {
-    if (panel < 0 || panel >= 4) return {};
+QRect TStatusBar::PanelRect(TStatusPanel which) const {
+    const int panel = static_cast<int>(which);
     const qreal scale = font().pointSizeF() / DesignPoints;
-    std::array<int, 4> widths{};
-    for (int i = 0; i < 4; ++i)
+    std::array<int, StatusPanelCount> widths{};
+    for (int i = 0; i < StatusPanelCount; ++i)
         widths[i] = static_cast<int>(std::lround(PanelWidths[i] * scale));
     // The score and the clock panels widen for a text that would not fit them, as far as
     // the message panel keeps its own width; the clock gives way first.
-    std::array<int, 4> extra{};
+    std::array<int, StatusPanelCount> extra{};
     const QFontMetricsF metrics(font());
     for (int i = 1; i < 3; ++i) {
         const int text = static_cast<int>(std::ceil(metrics.horizontalAdvance(texts_[i])));
@@ -133,14 +133,13 @@ QRect TStatusBar::PanelRect(int panel) const {
     return QRect(left, 0, std::max(0, right - left), height());
 }
 
-QString TStatusBar::ShownText(int panel) const {
-    if (panel < 0 || panel >= 4) return {};
-    return fontMetrics().elidedText(texts_[panel], Qt::ElideRight, TextRect(PanelRect(panel)).width());
+QString TStatusBar::ShownText(TStatusPanel panel) const {
+    return fontMetrics().elidedText(PanelText(panel), Qt::ElideRight, TextRect(PanelRect(panel)).width());
 }
 
-QString TStatusBar::PanelToolTip(int panel) const {
-    if (panel < 0 || panel >= 4 || ShownText(panel) == texts_[panel]) return {};
-    return texts_[panel];
+QString TStatusBar::PanelToolTip(TStatusPanel panel) const {
+    if (ShownText(panel) == PanelText(panel)) return {};
+    return PanelText(panel);
 }
 
 bool TStatusBar::event(QEvent* event) {
@@ -148,11 +147,11 @@ bool TStatusBar::event(QEvent* event) {
     case QEvent::ToolTip: {
         // A shortened text is never lost: its panel offers the whole of it.
         const auto* help = static_cast<QHelpEvent*>(event);
-        for (int i = 1; i < 4; ++i) {
-            if (!PanelRect(i).contains(help->pos())) continue;
-            const QString tip = PanelToolTip(i);
+        for (TStatusPanel panel : Panels) {
+            if (panel == TStatusPanel::Progress || !PanelRect(panel).contains(help->pos())) continue;
+            const QString tip = PanelToolTip(panel);
             if (tip.isEmpty()) break;
-            QToolTip::showText(help->globalPos(), tip, this, PanelRect(i));
+            QToolTip::showText(help->globalPos(), tip, this, PanelRect(panel));
             return true;
         }
         QToolTip::hideText();
@@ -172,19 +171,19 @@ bool TStatusBar::event(QEvent* event) {
 void TStatusBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPalette& pal = palette();
-    for (int i = 0; i < 4; ++i) {
+    for (TStatusPanel panel : Panels) {
         // Each panel is a sunken field with a two-pixel gap to the next.
-        const QRect r = PanelRect(i).adjusted(0, 2, -2, 0);
+        const QRect r = PanelRect(panel).adjusted(0, 2, -2, 0);
         p.setPen(pal.color(QPalette::Dark));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
         p.setPen(pal.color(QPalette::Light));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
-        if (i == 0 || texts_[i].isEmpty()) continue;
+        if (panel == TStatusPanel::Progress || PanelText(panel).isEmpty()) continue;
         p.setPen(pal.color(QPalette::WindowText));
-        p.drawText(TextRect(PanelRect(i)), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                   ShownText(i));
+        p.drawText(TextRect(PanelRect(panel)), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                   ShownText(panel));
     }
 }
 

@@ -16,25 +16,27 @@ class TStatusBar : public QWidget {
     Q_OBJECT
 public:
     static constexpr int BarHeight = 19;
-    static constexpr std::array<int, 4> PanelWidths{106, 80, 120, 50};
+    static constexpr std::array<int, StatusPanelCount> PanelWidths{106, 80, 120, 50};
+    static constexpr std::array<TStatusPanel, StatusPanelCount> Panels{TStatusPanel::Progress, TStatusPanel::Points,
+                                                                       TStatusPanel::Time, TStatusPanel::Message};
 
     explicit TStatusBar(QWidget* parent = nullptr);
 
     void SetPanelText(TStatusPanel panel, const QString& text);
     QString PanelText(TStatusPanel panel) const { return texts_[static_cast<int>(panel)]; }
     // The panel's rectangle; the last panel reaches to the right edge.
-    QRect PanelRect(int panel) const;
+    QRect PanelRect(TStatusPanel panel) const;
     // The text as the panel shows it: cut off with "…" when it does not fit its panel.
-    QString ShownText(int panel) const;
+    QString ShownText(TStatusPanel panel) const;
     // The full text when the panel shows it shortened, else nothing.
-    QString PanelToolTip(int panel) const;
+    QString PanelToolTip(TStatusPanel panel) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    std::array<QString, 4> texts_;
+    std::array<QString, StatusPanelCount> texts_;
 };
 
 } // namespace sudoku

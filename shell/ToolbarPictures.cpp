@@ -132,6 +132,9 @@ QPixmap ToolbarPicture(int index, TPictureLook look, qreal devicePixelRatio, con
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     QColor ink(40, 40, 40), accent, paper(255, 255, 255);
+    // The pictures with a colour of their own keep it on any bar; the others carry the
+    // dark blue of the dots and labels.
+    bool ownColour = true;
     switch (index) {
     case PictureRestart:
         accent = QColor(0, 128, 0);
@@ -147,13 +150,14 @@ QPixmap ToolbarPicture(int index, TPictureLook look, qreal devicePixelRatio, con
         break;
     default:
         accent = QColor(0, 64, 128);
+        ownColour = false;
         break;
     }
     const bool dark = IsDarkPalette(palette);
     if (dark) {
         // Light ink on the dark bar; the dark blue of the dots and labels would vanish there.
         ink = palette.color(QPalette::Active, QPalette::WindowText);
-        if (index != 0 && index != 3 && index != 16 && index != 17) accent = QColor(110, 170, 255);
+        if (!ownColour) accent = QColor(110, 170, 255);
     }
     if (look == TPictureLook::Hot) {
         ink = dark ? QColor(150, 190, 255) : QColor(0, 0, 160);

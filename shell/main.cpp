@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Program entry: the six windows in their order, the event loop, and the teardown in
-// reverse order, which writes the highscores, the automatic save and the settings.
-#include "Eingabe.h"
+// Program entry: the main window with its windows, the start of the run, the event loop,
+// and the end of the run, which writes the highscores, the automatic save and the settings.
 #include "ErrorSound.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Help.h"
-#include "Info.h"
 #include "OrderlyClose.h"
-#include "Score.h"
-#include "SignalWatcher.h"
+#include "Session.h"
 #include "ShellAccessible.h"
+#include "SignalWatcher.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,7 +17,6 @@
 #include <QSessionManager>
 #include <QTranslator>
 
-#include <memory>
 
 int main(int argc, char* argv[]) {
     using namespace sudoku;
@@ -40,37 +37,25 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&translator);
 
     const std::string appDir = QFile::encodeName(QApplication::applicationDirPath()).toStdString() + "/";
-    auto form1 = std::make_unique<TForm1>(appDir);
-    auto info = std::make_unique<TInfo>(form1.get());
-    const TSettings& settings = form1->Session().Settings();
-    auto form2 = std::make_unique<TForm2>(form1->Game(), QPoint(settings.Left_I, settings.Top_I),
-                                          form1->centralWidget());
-    auto score = std::make_unique<TScore>(form1->Session().Files().Scores, form1.get());
-    auto eingabe = std::make_unique<TEingabe>(form1.get());
-    auto help = std::make_unique<THelp>(appDir, form1.get());
-    form1->AttachWindows(info.get(), form2.get(), score.get(), eingabe.get(), help.get());
+    // The main window with all its windows, then the run of the game in it.
+    TForm1 form1(appDir, SessionFiles(appDir));
+    TSession session(form1.Files(), form1);
+    session.Start();
     // Signals and the end of the desktop session close the game as "Beenden" does.
-    TOrderlyClose closer(form1.get());
+    TOrderlyClose closer(&form1);
     TSignalWatcher signalWatcher;
     // An open help viewer ends first: while it runs, the game refuses to close.
-    QObject::connect(&signalWatcher, &TSignalWatcher::Received, help.get(), &THelp::EndViewer);
+    QObject::connect(&signalWatcher, &TSignalWatcher::Received, &form1.Help(), &THelp::EndViewer);
     QObject::connect(&signalWatcher, &TSignalWatcher::Received, &closer, &TOrderlyClose::Request);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &closer, [&closer, &help](QSessionManager&) {
-        help->EndViewer();
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &closer, [&closer, &form1](QSessionManager&) {
+        form1.Help().EndViewer();
         closer.Request();
     });
-    form2->show();
-    form2->raise();
-    form1->show();
+    form1.Form2().show();
+    form1.Form2().raise();
+    form1.show();
 
     const int result = QApplication::exec();
-
-    help.reset();
-    eingabe.reset();
-    score.reset();
-    form2.reset();
-    info.reset();
-    form1->FormDestroy();
-    form1.reset();
+    session.Finish();
     return result;
 }

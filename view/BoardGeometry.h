@@ -73,7 +73,7 @@ inline int SmallFontSize(int cellHeight) {
 // Where the small glyph of number index j (0-based) goes in a cell.
 inline TRectI SmallGlyphRect(int column, int row, int j, int cellWidth, int cellHeight, int gridSize) {
     const int n = MarksPerRow(gridSize);
-    // Kept to four decimal places, as the glyph raster always was.
+    // Kept to four decimal places, as the glyph raster is defined.
     const double gw = std::round(cellWidth / static_cast<double>(n) * 10000.0) / 10000.0;
     const double gh = std::round(cellHeight / static_cast<double>(n) * 10000.0) / 10000.0;
     const int left = column * cellWidth + 7 + RoundHalfEven((j % n) * gw);

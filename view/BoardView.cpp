@@ -20,13 +20,12 @@ const QColor GroupedCell(255, 255, 128);
 const QColor SelectedCell(255, 255, 0);
 const QColor SelectionFrame(0, 64, 128);
 const QColor GivenNumber(0, 0, 0);
-const QColor EnteredNumber(0, 0, 255);
 
 QRect ToQRect(const TRectI& r) {
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
-// One-pixel lines that leave out their end point, as the grid has always been drawn.
+// One-pixel lines that leave out their end point.
 void HorizontalLine(QPainter& p, int x1, int x2, int y, const QColor& color) {
     p.fillRect(QRect(x1, y, x2 - x1, 1), color);
 }
@@ -54,10 +53,10 @@ TBoardView::TBoardView(TGame& game, QWidget* parent) : QWidget(parent), game_(ga
 }
 
 int TBoardView::CellWidth() const {
-    return game_.GridSize > 0 ? (width() - 10) / game_.GridSize : 0;
+    return game_.GridSize() > 0 ? (width() - 10) / game_.GridSize() : 0;
 }
 int TBoardView::CellHeight() const {
-    return game_.GridSize > 0 ? (height() - 10) / game_.GridSize : 0;
+    return game_.GridSize() > 0 ? (height() - 10) / game_.GridSize() : 0;
 }
 
 void TBoardView::PBPaintBuffer() {
@@ -68,7 +67,7 @@ void TBoardView::PBPaintBuffer() {
         buffer_.setDevicePixelRatio(ratio);
     }
     buffer_.fill(BoardBackground);
-    if (game_.GridSize <= 0) return;
+    if (game_.GridSize() <= 0) return;
     const QSize cellSize(CellWidth(), CellHeight());
     if (cellSize != cachedCellSize_ || ratio != cachedRatio_) {
         glyphCache_.Clear();
@@ -79,9 +78,9 @@ void TBoardView::PBPaintBuffer() {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     DrawGrid(painter);
-    if (game_.Generating) return;
+    if (game_.Generating()) return;
     DrawCells(painter);
-    if (game_.ShowPossibilities)
+    if (game_.ShowPossibilities())
         DrawCandidates(painter);
     else
         DrawMarks(painter);
@@ -89,14 +88,14 @@ void TBoardView::PBPaintBuffer() {
 }
 
 void TBoardView::DrawGrid(QPainter& p) {
-    const int g = game_.GridSize;
+    const int g = game_.GridSize();
     if (g <= 0) return;
     const int cw = CellWidth();
     const int ch = CellHeight();
     p.fillRect(QRect(0, 0, width(), height()), BoardBackground);
     for (int r = 0; r < g; ++r)
         for (int c = 0; c < g; ++c)
-            if ((c / game_.BoxWidth + r / game_.BoxHeight) % 2 == 1)
+            if ((c / game_.BoxWidth() + r / game_.BoxHeight()) % 2 == 1)
                 p.fillRect(ToQRect(CellRect(c, r, cw, ch)), TintedBox);
     const int right = g * cw + 5;
     const int bottom = g * ch + 5;
@@ -104,33 +103,33 @@ void TBoardView::DrawGrid(QPainter& p) {
         HorizontalLine(p, 5, right, i * ch + 5, CellLine);
     for (int i = 0; i <= g; ++i)
         VerticalLine(p, i * cw + 5, 5, bottom, CellLine);
-    for (int i = 0; i <= game_.BoxWidth; ++i)
-        HorizontalLine(p, 5, right, i * game_.BoxHeight * ch + 5, BoxLine);
-    for (int i = 0; i <= game_.BoxHeight; ++i)
-        VerticalLine(p, i * game_.BoxWidth * cw + 5, 5, bottom, BoxLine);
+    for (int i = 0; i <= game_.BoxWidth(); ++i)
+        HorizontalLine(p, 5, right, i * game_.BoxHeight() * ch + 5, BoxLine);
+    for (int i = 0; i <= game_.BoxHeight(); ++i)
+        VerticalLine(p, i * game_.BoxWidth() * cw + 5, 5, bottom, BoxLine);
 }
 
 void TBoardView::DrawCells(QPainter& p) {
-    const int g = game_.GridSize;
+    const int g = game_.GridSize();
     const int cw = CellWidth();
     const int ch = CellHeight();
     const int size = NumberFontSize(ch);
     p.setFont(GlyphFont(QStringLiteral("Courier New"), QFont::TypeWriter, size, true));
     for (int r = 0; r < g; ++r) {
         for (int c = 0; c < g; ++c) {
-            const TCell& cell = game_.Cells[r][c];
+            const TCell& cell = game_.Cells()[r][c];
             TRectI rect = InnerRect(c, r, cw, ch);
             const bool deadEnd = cell.Candidates.Bits() == 0 && cell.Value == -1;
             if (deadEnd) p.fillRect(ToQRect(rect), DeadEnd);
             if (cell.Grouped) p.fillRect(ToQRect(rect), GroupedCell);
-            if (game_.Selected.X == c && game_.Selected.Y == r) {
+            if (game_.Selected().X == c && game_.Selected().Y == r) {
                 if (!cell.Given) p.fillRect(ToQRect(rect), deadEnd ? DeadEnd : SelectedCell);
                 rect.Right += 1;
                 rect.Bottom += 1;
                 Frame2(p, rect, SelectionFrame);
             }
             if (cell.Value != -1 && size > 0) {
-                p.setPen(cell.Given ? GivenNumber : EnteredNumber);
+                p.setPen(cell.Given ? GivenNumber : ValueGlyph);
                 Glyph(p, ToQRect(rect), cell.Value);
             }
         }
@@ -147,7 +146,7 @@ void TBoardView::DrawMarks(QPainter& p) {
 }
 
 void TBoardView::DrawSmallGlyphs(QPainter& p, bool candidates) {
-    const int g = game_.GridSize;
+    const int g = game_.GridSize();
     const int cw = CellWidth();
     const int ch = CellHeight();
     const int size = SmallFontSize(ch);
@@ -157,7 +156,7 @@ void TBoardView::DrawSmallGlyphs(QPainter& p, bool candidates) {
     if (size <= 0) return;
     for (int r = 0; r < g; ++r) {
         for (int c = 0; c < g; ++c) {
-            const TCell& cell = game_.Cells[r][c];
+            const TCell& cell = game_.Cells()[r][c];
             if (cell.Value != -1) continue;
             const TBoolArray& set = candidates ? cell.Candidates : cell.Marks;
             for (int j = 0; j < g; ++j)
@@ -167,7 +166,7 @@ void TBoardView::DrawSmallGlyphs(QPainter& p, bool candidates) {
 }
 
 QFont TBoardView::SmallGlyphFont() const {
-    const int g = game_.GridSize;
+    const int g = game_.GridSize();
     const int ch = CellHeight();
     const int size = SmallFontSize(ch);
     // "Small Fonts" is a Windows bitmap face; any small sans-serif face stands in for it.
@@ -202,7 +201,6 @@ void TBoardView::PBMouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers mod
         cell = {(x - 5) / cw, (y - 5) / ch};
     }
     game_.PressOnBoard(cell, modifiers.testFlag(Qt::ControlModifier), buttons.testFlag(Qt::RightButton));
-    update();
 }
 
 void TBoardView::PBMouseUp() {

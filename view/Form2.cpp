@@ -89,7 +89,7 @@ TForm2::TForm2(TGame& game, QPoint position, QWidget* parent) : QWidget(parent),
 
 void TForm2::FormCreate(QPoint position) {
     move(position);
-    resize(game_.GridSize > 0 ? game_.GridSize * SlotWidth + 5 : 250, 16);
+    resize(game_.GridSize() > 0 ? game_.GridSize() * SlotWidth + 5 : 250, 16);
 }
 
 void TForm2::paintEvent(QPaintEvent*) {
@@ -105,18 +105,18 @@ void TForm2::FormPaint(QPainter& p) {
     p.fillRect(QRect(0, 0, 1, client.height()), Outline);
     p.fillRect(QRect(client.width() - 1, 0, 1, client.height()), Outline);
 
-    const TPoint s = game_.Selected;
-    if (s.X < 0 || s.Y < 0 || s.X >= game_.GridSize || s.Y >= game_.GridSize ||
-        s.Y >= static_cast<int>(game_.Cells.size()) || s.X >= static_cast<int>(game_.Cells[s.Y].size()))
+    const TPoint s = game_.Selected();
+    if (s.X < 0 || s.Y < 0 || s.X >= game_.GridSize() || s.Y >= game_.GridSize() ||
+        s.Y >= static_cast<int>(game_.Cells().size()) || s.X >= static_cast<int>(game_.Cells()[s.Y].size()))
         return;
-    const TCell& cell = game_.Cells[s.Y][s.X];
-    const TBoolArray& set = game_.ShowPossibilities ? cell.Candidates : cell.Marks;
-    const int count = std::min(game_.GridSize, set.size());
+    const TCell& cell = game_.Cells()[s.Y][s.X];
+    const TBoolArray& set = game_.ShowPossibilities() ? cell.Candidates : cell.Marks;
+    const int count = std::min(game_.GridSize(), set.size());
 
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setFont(PanelGlyphFont());
-    p.setPen(game_.ShowPossibilities ? CandidateGlyph : MarkGlyph);
+    p.setPen(game_.ShowPossibilities() ? CandidateGlyph : MarkGlyph);
     p.setBackgroundMode(Qt::TransparentMode);
     for (int i = 0; i < count; ++i) {
         if (!set[i]) continue;
@@ -127,7 +127,7 @@ void TForm2::FormPaint(QPainter& p) {
 }
 
 QFont TForm2::PanelGlyphFont() const {
-    return PanelFont(GlyphSlot(0).size(), std::max(game_.GridSize, 1), devicePixelRatioF());
+    return PanelFont(GlyphSlot(0).size(), std::max(game_.GridSize(), 1), devicePixelRatioF());
 }
 
 QRect TForm2::GlyphSlot(int index) const {

@@ -12,8 +12,10 @@ class QPainter;
 
 namespace sudoku {
 
-// The colours of the small glyphs wherever they are drawn: the computed candidates green,
-// the player's marks red.
+// The colours of the numbers wherever they are drawn: the player's values blue (on the
+// board and in the number panel's value row), the computed candidates green, the
+// player's marks red.
+inline const QColor ValueGlyph(0, 0, 255);
 inline const QColor CandidateGlyph(0, 128, 0);
 inline const QColor MarkGlyph(255, 0, 0);
 

@@ -17,7 +17,6 @@ namespace {
 const QColor StripBackground(255, 255, 200);
 const QColor ActiveRow(255, 255, 125);
 const QColor StripLine(128, 128, 64);
-const QColor ValueGlyph(0, 0, 255);
 const QColor PressedFrame(255, 0, 0);
 
 QFont PanelFont() {
@@ -74,7 +73,7 @@ TNumberPanel::TNumberPanel(TGame& game, QWidget* parent) : TPanel3D(parent), gam
 }
 
 int TNumberPanel::GridSizeOrZero() const {
-    return game_.GridSize > 0 ? game_.GridSize : 0;
+    return game_.GridSize() > 0 ? game_.GridSize() : 0;
 }
 
 void TNumberPanel::P_ZahlenPaint(QPainter& p) {
@@ -90,7 +89,7 @@ void TNumberPanel::P_ZahlenPaint(QPainter& p) {
     p.setFont(PanelFont());
     p.setRenderHint(QPainter::TextAntialiasing, true);
     FillLTRB(p, left, 0, right, h, StripBackground);
-    if (game_.ValueActive)
+    if (game_.ValueActive())
         FillLTRB(p, left, 0, right, middle, ActiveRow);
     else
         FillLTRB(p, left, middle, right, h, ActiveRow);
@@ -154,21 +153,12 @@ void TNumberPanel::P_ZahlenMouseLeave() {
 }
 
 void TNumberPanel::P_ZahlenMouseUp(Qt::MouseButton button, int x, int y) {
-    if (game_.Generating) {
-        // The board is being built: the panel takes nothing then.
-        ClearPressedButton();
-        return;
-    }
     // The release position decides, not the press position.
-    const TPoint hit = HitTest(x, y);
-    if (button == Qt::RightButton && hit.Y == 2) game_.FillAllMarks();
-    if (button == Qt::LeftButton && hit.X >= 0) game_.ClickNumberButton(hit.X + 1, hit.Y == 1);
-
-    // Copy and paste depend on the cell's contents, which may just have changed.
-    game_.SelectCell(game_.Selected.X, game_.Selected.Y);
-    game_.Host().InvalidateBoard();
+    const TMouseButton mouseButton = button == Qt::LeftButton    ? TMouseButton::Left
+                                     : button == Qt::RightButton ? TMouseButton::Right
+                                                                 : TMouseButton::Other;
+    game_.ReleaseOnNumberPanel(HitTest(x, y), mouseButton);
     ClearPressedButton();
-    game_.Host().SetProgress(game_.CountFilled());
 }
 
 } // namespace sudoku

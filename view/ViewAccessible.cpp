@@ -53,7 +53,7 @@ public:
         : TAccessibleParts(board, QAccessible::Table, QStringLiteral("Spielfeld")), board_(board) {}
 
     const TGame& Game() const { return board_->Game(); }
-    int Size() const { return Game().GridSize; }
+    int Size() const { return Game().GridSize(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -85,7 +85,7 @@ public:
 
     // The selected cell's index, or -1.
     int SelectedIndex() const {
-        const TPoint s = Game().Selected;
+        const TPoint s = Game().Selected();
         if (s.X < 0 || s.Y < 0 || s.X >= Size() || s.Y >= Size()) return -1;
         return s.Y * Size() + s.X;
     }
@@ -175,19 +175,19 @@ QAccessibleInterface* ViewFactory(const QString&, QObject* object) {
 
 QString CellAccessibleName(const TGame& game, int row, int column) {
     QString name = QStringLiteral("Zeile %1, Spalte %2: ").arg(row + 1).arg(column + 1);
-    if (row < 0 || column < 0 || row >= static_cast<int>(game.Cells.size()) ||
-        column >= static_cast<int>(game.Cells[row].size()))
+    if (row < 0 || column < 0 || row >= static_cast<int>(game.Cells().size()) ||
+        column >= static_cast<int>(game.Cells()[row].size()))
         return name + QStringLiteral("leer");
-    const TCell& cell = game.Cells[row][column];
+    const TCell& cell = game.Cells()[row][column];
     if (cell.Value > 0) {
         name += Glyph(cell.Value);
         if (cell.Given) name += QStringLiteral(", vorgegeben");
-    } else if (game.ShowPossibilities) {
-        const QString candidates = NumberList(cell.Candidates, game.GridSize);
+    } else if (game.ShowPossibilities()) {
+        const QString candidates = NumberList(cell.Candidates, game.GridSize());
         name += candidates.isEmpty() ? QStringLiteral("leer, keine Möglichkeit")
                                      : QStringLiteral("leer, Möglichkeiten ") + candidates;
     } else {
-        const QString marks = NumberList(cell.Marks, game.GridSize);
+        const QString marks = NumberList(cell.Marks, game.GridSize());
         name += marks.isEmpty() ? QStringLiteral("leer") : QStringLiteral("leer, Notizen ") + marks;
     }
     if (cell.Grouped) name += QStringLiteral(", gruppiert");

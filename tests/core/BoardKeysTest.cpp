@@ -26,9 +26,14 @@ protected:
 
     void Board(int gameSize) {
         LoadBoard(game, gameSize, {});
-        game.UpdateCandidates();
         game.SelectCell(0, 0);
     }
+};
+
+// A solved 9 x 9 grid.
+const std::vector<std::string> Solved = {
+    "534678912", "672195348", "198342567", "859761423", "426853791",
+    "713924856", "961537284", "287419635", "345286179",
 };
 
 TEST_F(Keys, NumbersAboveTheGridSizeAreIgnored) {
@@ -40,9 +45,9 @@ TEST_F(Keys, NumbersAboveTheGridSizeAreIgnored) {
         Board(c.gameSize);
         FormKeyUp(game, c.key, false);
         SCOPED_TRACE(testing::Message() << "shape " << c.gameSize << " key " << c.key);
-        EXPECT_EQ(game.Cells[0][0].Marks.Count(), c.markIndex < 0 ? 0 : 1);
+        EXPECT_EQ(game.Cells()[0][0].Marks.Count(), c.markIndex < 0 ? 0 : 1);
         if (c.markIndex >= 0) {
-            EXPECT_TRUE(game.Cells[0][0].Marks[c.markIndex]);
+            EXPECT_TRUE(game.Cells()[0][0].Marks[c.markIndex]);
         }
     }
 }
@@ -50,44 +55,77 @@ TEST_F(Keys, NumbersAboveTheGridSizeAreIgnored) {
 TEST_F(Keys, CtrlOrValueModeEntersAValue) {
     Board(1);
     FormKeyUp(game, 51, false);
-    EXPECT_TRUE(game.Cells[0][0].Marks[2]);
-    EXPECT_EQ(game.Cells[0][0].Value, -1);
+    EXPECT_TRUE(game.Cells()[0][0].Marks[2]);
+    EXPECT_EQ(game.Cells()[0][0].Value, -1);
     FormKeyUp(game, 51, true);
-    EXPECT_EQ(game.Cells[0][0].Value, 3);
+    EXPECT_EQ(game.Cells()[0][0].Value, 3);
     game.SelectCell(1, 0);
-    game.ValueActive = true;
+    ASSERT_FALSE(game.ValueActive());
+    game.ToggleValueActive();
     FormKeyUp(game, 100, false); // keypad 4
-    EXPECT_EQ(game.Cells[0][1].Value, 4);
+    EXPECT_EQ(game.Cells()[0][1].Value, 4);
 }
 
 TEST_F(Keys, NothingIsTakenOnAGivenCellOrAfterTheEnd) {
-    Board(1);
-    game.Cells[0][0].Value = 5;
-    game.Cells[0][0].Given = true;
-    game.UpdateCandidates();
+    game.ApplySavedGame(BoardRecord(1, {"5"}, true));
+    game.SelectCell(0, 0);
     FormKeyUp(game, 51, true);
-    EXPECT_EQ(game.Cells[0][0].Value, 5);
-    EXPECT_EQ(game.Cells[0][0].Marks.Count(), 0);
-    game.SelectCell(1, 0);
-    game.Finished = true;
     FormKeyUp(game, 51, false);
-    EXPECT_EQ(game.Cells[0][1].Marks.Count(), 0);
-    game.Finished = false;
+    EXPECT_EQ(game.Cells()[0][0].Value, 5);
+    EXPECT_EQ(game.Cells()[0][0].Marks.Count(), 0);
+
+    // The last number ends the game; the empty cell it went into had joined a group, and a
+    // grouped cell takes marks whatever it holds.
+    std::vector<std::string> rows = Solved;
+    rows[8][8] = '.';
+    LoadBoard(game, 1, rows);
+    game.SelectCell(8, 8);
+    game.PressOnBoard({8, 8}, true, false);
+    ASSERT_TRUE(game.Cells()[8][8].Grouped);
+    FormKeyUp(game, 57, true);
+    ASSERT_TRUE(game.Finished());
+    const TBoard finished = game.Cells();
+    game.SelectCell(1, 0);
+    FormKeyUp(game, 51, false);
+    FormKeyUp(game, 51, true); // the number the cell holds: it would be taken out
+    game.SelectCell(8, 8);
+    FormKeyUp(game, 57, true);
+    EXPECT_EQ(game.Cells(), finished);
+
+    Board(1);
     game.SelectCell(-1, -1);
     FormKeyUp(game, 51, false); // no cell selected: no crash, nothing changes
-    EXPECT_EQ(game.Cells[0][1].Marks.Count(), 0);
+    FormKeyUp(game, 51, true);
+    for (const auto& row : game.Cells())
+        for (const TCell& cell : row) {
+            EXPECT_EQ(cell.Marks.Count(), 0);
+            EXPECT_EQ(cell.Value, -1);
+        }
 }
 
 TEST_F(Keys, WhileGeneratingOnlyEscapeCounts) {
     Board(1);
-    game.Generating = true;
-    FormKeyUp(game, 51, false);
-    EXPECT_EQ(game.Cells[0][0].Marks.Count(), 0);
-    EXPECT_EQ(FormKeyDown(game, vk::Enter, true), TKeyDownResult::None);
-    FormKeyDown(game, vk::Right, false);
-    EXPECT_EQ(game.Selected, (TPoint{0, 0}));
-    FormKeyDown(game, vk::Escape, false);
-    EXPECT_TRUE(game.AbortRequested);
+    int runs = 0;
+    host.OnPendingEvents = [&] {
+        // The first attempts, with a few cells filled already.
+        if (++runs != 5) return;
+        ASSERT_TRUE(game.Generating());
+        const TBoard before = game.Cells();
+        const TPoint selected = game.Selected();
+        FormKeyUp(game, 51, false);
+        FormKeyUp(game, 51, true);
+        EXPECT_EQ(game.Cells(), before);
+        EXPECT_EQ(FormKeyDown(game, vk::Enter, true), TKeyDownResult::None);
+        FormKeyDown(game, vk::Right, false);
+        FormKeyDown(game, vk::Down, false);
+        EXPECT_EQ(game.Selected(), selected);
+        ASSERT_FALSE(game.AbortRequested());
+        FormKeyDown(game, vk::Escape, false);
+        EXPECT_TRUE(game.AbortRequested());
+    };
+    game.SetSeed(2);
+    game.M_NewClick(1, 0);
+    EXPECT_GE(runs, 5);
 }
 
 TEST_F(Keys, EnterClosesOnlyWithThePanicKey) {
@@ -101,19 +139,19 @@ TEST_F(Keys, ArrowsMoveWithoutWrapping) {
     game.SelectCell(-1, -1);
     FormKeyDown(game, vk::Left, false);
     FormKeyDown(game, vk::Up, false);
-    EXPECT_EQ(game.Selected, (TPoint{-1, -1}));
+    EXPECT_EQ(game.Selected(), (TPoint{-1, -1}));
     FormKeyDown(game, vk::Right, false);
     FormKeyDown(game, vk::Down, false);
-    EXPECT_EQ(game.Selected, (TPoint{0, 0}));
+    EXPECT_EQ(game.Selected(), (TPoint{0, 0}));
     EXPECT_TRUE(host.CopyAvailable);
     for (int i = 0; i < 10; ++i) {
         FormKeyDown(game, vk::Right, false);
         FormKeyDown(game, vk::Down, false);
     }
-    EXPECT_EQ(game.Selected, (TPoint{7, 7}));
+    EXPECT_EQ(game.Selected(), (TPoint{7, 7}));
     FormKeyDown(game, vk::Left, false);
     FormKeyDown(game, vk::Up, false);
-    EXPECT_EQ(game.Selected, (TPoint{6, 6}));
+    EXPECT_EQ(game.Selected(), (TPoint{6, 6}));
 }
 
 } // namespace

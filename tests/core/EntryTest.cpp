@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace sudoku::test {
 namespace {
@@ -24,14 +25,23 @@ const std::vector<std::string> Solved = {
     "713924856", "961537284", "287419635", "345286179",
 };
 
-// Loads a board whose numbers are all given, with plain candidates, and selects a cell.
-void Prepare(TGame& game, int gameSize, const std::vector<std::string>& rows, TPoint selected) {
-    LoadBoard(game, gameSize, rows);
-    for (auto& row : game.Cells)
-        for (TCell& cell : row)
-            cell.Given = cell.Value != -1;
-    game.UpdateCandidates();
+// A record of a board whose numbers are all given, at a level and a score.
+TSavedGame Record(const std::vector<std::string>& rows, int gameMode = 0, int points = 0) {
+    TSavedGame record = BoardRecord(1, rows, true);
+    record.GameMode = static_cast<std::uint8_t>(gameMode);
+    record.Points = points;
+    return record;
+}
+
+// Loads the record and selects a cell.
+void Prepare(TGame& game, const TSavedGame& record, TPoint selected) {
+    game.ApplySavedGame(record);
     game.SelectCell(selected.X, selected.Y);
+}
+
+// The cell selected so far joins the group; the selection moves on to next.
+void GroupSelectedAndMoveTo(TGame& game, TPoint next) {
+    game.PressOnBoard(next, true, game.RightButtonDown());
 }
 
 class EntryTest : public testing::Test {
@@ -65,19 +75,20 @@ TEST_F(EntryTest, ScoringTableForEveryLevel) {
             const int change = sc.change[level];
             host = FakeHost();
             game = TGame(host);
-            Prepare(game, 1, Opening, {2, 0});
-            game.GameMode = static_cast<std::uint8_t>(level);
-            TCell& cell = game.Cells[0][2];
-            game.ShowPossibilities =
-                sc.event == Event::AcceptedWhileShowing || sc.event == Event::RemovedWhileShowing;
+            TSavedGame record = Record(Opening, level, 500);
             if (sc.event == Event::Removed || sc.event == Event::RemovedWhileShowing ||
                 sc.event == Event::FilledCell) {
+                TCell& cell = record.Cells[0][2];
                 cell.Value = 1;
+                cell.Given = false;
                 cell.Entered = true;
-                game.UpdateCandidates();
             }
-            game.Points = 500;
-            game.IdleSeconds = 9;
+            Prepare(game, record, {2, 0});
+            game.SetShowPossibilities(sc.event == Event::AcceptedWhileShowing ||
+                                      sc.event == Event::RemovedWhileShowing);
+            while (game.IdleSeconds() < 9)
+                game.Timer1Timer();
+            ASSERT_EQ(game.Points(), 500);
 
             switch (sc.event) {
             case Event::Accepted:
@@ -97,17 +108,18 @@ TEST_F(EntryTest, ScoringTableForEveryLevel) {
                 break;
             }
 
-            EXPECT_EQ(game.Points, 500 + change);
+            const TCell& cell = game.Cells()[0][2];
+            EXPECT_EQ(game.Points(), 500 + change);
             EXPECT_EQ(host.Status[TStatusPanel::Points], std::to_string(500 + change) + " Punkte");
             const bool accepted = sc.event == Event::Accepted || sc.event == Event::AcceptedWhileShowing;
             const bool removed = sc.event == Event::Removed || sc.event == Event::RemovedWhileShowing;
             // Only an accepted number counts as activity against the idle penalty.
-            EXPECT_EQ(game.IdleSeconds, accepted ? 0 : 9);
+            EXPECT_EQ(game.IdleSeconds(), accepted ? 0 : 9);
             EXPECT_EQ(cell.Value, accepted || sc.event == Event::FilledCell ? 1 : -1);
             EXPECT_EQ(cell.Entered, accepted || sc.event == Event::FilledCell);
             if (accepted || removed) {
                 // The candidates follow the board at once.
-                EXPECT_EQ(game.Cells[0][6].Candidates[0], removed);
+                EXPECT_EQ(game.Cells()[0][6].Candidates[0], removed);
             }
             EXPECT_EQ(host.ErrorSounds, sc.event == Event::Rejected ? 1 : 0);
             const char* message = sc.event == Event::Rejected ? "Diese Zahl führt hier nicht zur Lösung."
@@ -120,14 +132,13 @@ TEST_F(EntryTest, ScoringTableForEveryLevel) {
 }
 
 TEST_F(EntryTest, AcceptedThenRemovedIsNetZero) {
-    Prepare(game, 1, Opening, {2, 0});
-    game.GameMode = 0;
+    Prepare(game, Record(Opening, 0), {2, 0});
     game.EnterNumber(1, true);
-    EXPECT_EQ(game.Points, 20);
+    EXPECT_EQ(game.Points(), 20);
     game.EnterNumber(1, true);
-    EXPECT_EQ(game.Points, 0);
-    EXPECT_EQ(game.Cells[0][2].Value, -1);
-    EXPECT_FALSE(game.Cells[0][2].Entered);
+    EXPECT_EQ(game.Points(), 0);
+    EXPECT_EQ(game.Cells()[0][2].Value, -1);
+    EXPECT_FALSE(game.Cells()[0][2].Entered);
 }
 
 TEST_F(EntryTest, ScoreNeverFallsBelowZero) {
@@ -141,23 +152,20 @@ TEST_F(EntryTest, ScoreNeverFallsBelowZero) {
     for (const Case& c : cases) {
         host = FakeHost();
         game = TGame(host);
-        Prepare(game, 1, Opening, {2, 0});
-        game.GameMode = 2;
+        Prepare(game, Record(Opening, 2, c.start), {2, 0});
         if (c.event == Event::RemovedWhileShowing) {
-            game.ShowPossibilities = true;
+            game.SetShowPossibilities(true);
             game.EnterNumber(1, true); // earns nothing while the candidates are shown
+            ASSERT_EQ(game.Points(), c.start);
         }
-        game.Points = c.start;
         game.EnterNumber(c.event == Event::Rejected ? 9 : 1, true);
-        EXPECT_EQ(game.Points, c.expected);
+        EXPECT_EQ(game.Points(), c.expected);
         EXPECT_EQ(host.Status[TStatusPanel::Points], "0 Punkte");
     }
 }
 
 TEST_F(EntryTest, RejectedNumberShowsItsMessageBeforeTheSound) {
-    Prepare(game, 1, Opening, {2, 0});
-    game.GameMode = 1;
-    game.Points = 100;
+    Prepare(game, Record(Opening, 1, 100), {2, 0});
     game.EnterNumber(9, true); // 9 is in the box
     const auto& calls = host.Calls;
     const auto message =
@@ -167,8 +175,29 @@ TEST_F(EntryTest, RejectedNumberShowsItsMessageBeforeTheSound) {
     ASSERT_NE(sound, calls.end());
     EXPECT_LT(message, repaint);
     EXPECT_LT(repaint, sound);
-    EXPECT_EQ(game.Points, 92);
-    EXPECT_EQ(game.Cells[0][2].Value, -1);
+    EXPECT_EQ(game.Points(), 92);
+    EXPECT_EQ(game.Cells()[0][2].Value, -1);
+}
+
+// A game one number short of the end whose empty cells had been grouped: the last number
+// finishes it, and the group remains on the full board.
+void FinishWithAGroup(TGame& game) {
+    std::vector<std::string> rows = Solved;
+    rows[1][1] = '.';
+    rows[8][8] = '.';
+    TSavedGame record = BoardRecord(1, rows, true);
+    game.ApplySavedGame(record);
+    game.SelectCell(1, 1);
+    GroupSelectedAndMoveTo(game, {8, 8});
+    GroupSelectedAndMoveTo(game, {8, 8});
+    game.SelectCell(1, 1);
+    game.EnterNumber(7, true);
+    game.SelectCell(8, 8);
+    game.EnterNumber(9, true);
+    ASSERT_TRUE(game.Finished());
+    ASSERT_TRUE(game.Cells()[1][1].Grouped && game.Cells()[8][8].Grouped);
+    // The player's last cell, selected again: it holds 9 and is no given cell.
+    game.SelectCell(8, 8);
 }
 
 TEST_F(EntryTest, IgnoresCallsThatDoNotApply) {
@@ -176,40 +205,52 @@ TEST_F(EntryTest, IgnoresCallsThatDoNotApply) {
         const char* name;
         std::function<void(TGame&)> setup;
         int n;
+        bool whileGenerating = false;
     };
     const Case cases[] = {
         {"no selection", [](TGame& g) { g.SelectCell(-1, -1); }, 1},
         {"half a selection", [](TGame& g) { g.SelectCell(2, -1); }, 1},
-        {"selection off the board",
-         [](TGame& g) {
-             g.Selected = {9, 0};
-         },
-         1},
+        {"selection off the board", [](TGame& g) { g.SelectCell(9, 0); }, 1},
         {"number 0", [](TGame&) {}, 0},
         {"number above the grid", [](TGame&) {}, 10},
-        {"generating", [](TGame& g) { g.Generating = true; }, 1},
-        {"finished", [](TGame& g) { g.Finished = true; }, 1},
-        {"given cell",
-         [](TGame& g) {
-             g.Selected = {0, 0};
-         },
-         5},
+        // The first attempt: the selected corner is still empty.
+        {"generating", [](TGame&) {}, 1, true},
+        {"finished", FinishWithAGroup, 1},
+        {"given cell", [](TGame& g) { g.SelectCell(0, 0); }, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (bool asValue : {true, false}) {
+            SCOPED_TRACE(asValue ? "as value" : "as mark");
             host = FakeHost();
             game = TGame(host);
-            Prepare(game, 1, Opening, {2, 0});
-            game.Cells[1][1].Grouped = true;
-            game.Points = 50;
+            Prepare(game, Record(Opening, 0, 50), {1, 1});
+            GroupSelectedAndMoveTo(game, {2, 0});
+            ASSERT_TRUE(game.Cells()[1][1].Grouped);
             c.setup(game);
-            const TBoard before = game.Cells;
-            host.Calls.clear();
-            game.EnterNumber(c.n, asValue);
-            EXPECT_EQ(game.Cells, before);
-            EXPECT_EQ(game.Points, 50);
-            EXPECT_TRUE(host.Calls.empty());
+            int checks = 0;
+            auto expectIgnored = [&] {
+                ++checks;
+                const TBoard before = game.Cells();
+                const int points = game.Points();
+                host.Calls.clear();
+                host.Reports.clear();
+                game.EnterNumber(c.n, asValue);
+                EXPECT_EQ(game.Cells(), before);
+                EXPECT_EQ(game.Points(), points);
+                EXPECT_TRUE(host.Calls.empty());
+                EXPECT_TRUE(host.Reports.empty());
+            };
+            if (c.whileGenerating) {
+                host.OnPendingEvents = [&] {
+                    if (checks == 0) expectIgnored();
+                };
+                game.SetSeed(6);
+                game.M_NewClick(1, 0);
+            } else {
+                expectIgnored();
+            }
+            EXPECT_EQ(checks, 1);
         }
     }
 }
@@ -230,97 +271,103 @@ TEST_F(EntryTest, MarkFlipsInTheGroupAndOnceInTheSelectedCell) {
         SCOPED_TRACE(c.name);
         host = FakeHost();
         game = TGame(host);
-        Prepare(game, 1, Opening, {2, 0});
-        game.Cells[4][4].Grouped = true;
-        game.Cells[8][0].Grouped = true;
-        game.Cells[8][0].Value = 3; // a grouped cell flips whatever it holds
-        game.Cells[8][0].Entered = true;
-        game.Cells[0][2].Grouped = c.selectedGrouped;
-        if (c.selectedFilled) {
-            game.Cells[0][2].Value = 1;
-            game.Cells[0][2].Entered = true;
-        }
-        game.UpdateCandidates();
-        game.Cells[4][4].Marks[6] = true;
-        game.Points = 40;
+        // Each number entered below earns 20 at this level; the score reaches 40.
+        TSavedGame record = Record(Opening, 0, c.selectedFilled ? 0 : 20);
+        record.Cells[4][4].Marks = BoolsOf(9, 1u << 6);
+        game.ApplySavedGame(record);
+        game.SelectCell(0, 8);
+        GroupSelectedAndMoveTo(game, {4, 4});
+        GroupSelectedAndMoveTo(game, {2, 0});
+        if (c.selectedGrouped) GroupSelectedAndMoveTo(game, {2, 0});
+        // A grouped cell flips whatever it holds.
+        game.SelectCell(0, 8);
+        game.EnterNumber(3, true);
+        ASSERT_EQ(game.Cells()[8][0].Value, 3);
+        game.SelectCell(2, 0);
+        if (c.selectedFilled) game.EnterNumber(1, true);
+        ASSERT_TRUE(game.Cells()[4][4].Grouped && game.Cells()[8][0].Grouped);
+        ASSERT_EQ(game.Cells()[0][2].Grouped, c.selectedGrouped);
+        ASSERT_EQ(game.Points(), 40);
+        host.Calls.clear();
 
         game.EnterNumber(7, false);
-        EXPECT_FALSE(game.Cells[4][4].Marks[6]);
-        EXPECT_TRUE(game.Cells[8][0].Marks[6]);
-        EXPECT_EQ(game.Cells[0][2].Marks[6], c.selectedFlips);
-        EXPECT_EQ(game.Cells[0][2].Value, c.selectedFilled ? 1 : -1);
-        EXPECT_EQ(game.Cells[1][1].Marks.Bits(), 0u);
-        EXPECT_EQ(game.Points, 40);
-        EXPECT_EQ(host.Status[TStatusPanel::Points], "40 Punkte");
+        EXPECT_FALSE(game.Cells()[4][4].Marks[6]);
+        EXPECT_TRUE(game.Cells()[8][0].Marks[6]);
+        EXPECT_EQ(game.Cells()[0][2].Marks[6], c.selectedFlips);
+        EXPECT_EQ(game.Cells()[0][2].Value, c.selectedFilled ? 1 : -1);
+        EXPECT_EQ(game.Cells()[1][1].Marks.Bits(), 0u);
+        EXPECT_EQ(game.Points(), 40);
+        EXPECT_EQ(host.Calls, std::vector<std::string>{"status1:40 Punkte"});
 
         game.EnterNumber(7, false);
-        EXPECT_TRUE(game.Cells[4][4].Marks[6]);
-        EXPECT_FALSE(game.Cells[8][0].Marks[6]);
-        EXPECT_FALSE(game.Cells[0][2].Marks[6]);
+        EXPECT_TRUE(game.Cells()[4][4].Marks[6]);
+        EXPECT_FALSE(game.Cells()[8][0].Marks[6]);
+        EXPECT_FALSE(game.Cells()[0][2].Marks[6]);
     }
 }
 
 TEST_F(EntryTest, RightButtonInMarkModeRunsTheValueStepFirst) {
-    Prepare(game, 1, Opening, {2, 0});
-    game.GameMode = 0;
-    game.Cells[4][4].Grouped = true;
-    game.RightButtonDown = true;
+    Prepare(game, Record(Opening, 0), {4, 4});
+    // (4, 4) joins the group; the press on (2, 0) holds the right button.
+    game.PressOnBoard({2, 0}, true, true);
+    ASSERT_TRUE(game.Cells()[4][4].Grouped);
+    ASSERT_TRUE(game.RightButtonDown());
 
     // Entered as the value; the selected cell now holds it, so only the group gets the mark.
     game.EnterNumber(1, false);
-    EXPECT_EQ(game.Cells[0][2].Value, 1);
-    EXPECT_EQ(game.Points, 20);
-    EXPECT_TRUE(game.Cells[4][4].Marks[0]);
-    EXPECT_FALSE(game.Cells[0][2].Marks[0]);
+    EXPECT_EQ(game.Cells()[0][2].Value, 1);
+    EXPECT_EQ(game.Points(), 20);
+    EXPECT_TRUE(game.Cells()[4][4].Marks[0]);
+    EXPECT_FALSE(game.Cells()[0][2].Marks[0]);
 
     // Taken back; the cell is empty again and gets the mark as well.
     game.EnterNumber(1, false);
-    EXPECT_EQ(game.Cells[0][2].Value, -1);
-    EXPECT_EQ(game.Points, 0);
-    EXPECT_FALSE(game.Cells[4][4].Marks[0]);
-    EXPECT_TRUE(game.Cells[0][2].Marks[0]);
+    EXPECT_EQ(game.Cells()[0][2].Value, -1);
+    EXPECT_EQ(game.Points(), 0);
+    EXPECT_FALSE(game.Cells()[4][4].Marks[0]);
+    EXPECT_TRUE(game.Cells()[0][2].Marks[0]);
 
     // Rejected as a value: no mark either.
     game.EnterNumber(5, false);
     EXPECT_EQ(host.ErrorSounds, 1);
-    EXPECT_FALSE(game.Cells[0][2].Marks[4]);
-    EXPECT_FALSE(game.Cells[4][4].Marks[4]);
+    EXPECT_FALSE(game.Cells()[0][2].Marks[4]);
+    EXPECT_FALSE(game.Cells()[4][4].Marks[4]);
 }
 
 TEST_F(EntryTest, ADeadEndSkipsTheMarkStep) {
     // Row 0, column 8 can only take 9; putting 9 at column 7 of row 1 leaves it none.
-    Prepare(game, 1,
-            {
+    Prepare(game,
+            Record({
                 "12345678.", //
                 ".........", //
-            },
-            {7, 1});
-    game.RightButtonDown = true;
-    game.Cells[5][5].Grouped = true;
+            }),
+            {5, 5});
+    // (5, 5) joins the group; the press on (7, 1) holds the right button.
+    game.PressOnBoard({7, 1}, true, true);
+    ASSERT_TRUE(game.Cells()[5][5].Grouped);
     game.EnterNumber(9, false);
-    EXPECT_EQ(game.Cells[1][7].Value, 9); // accepted all the same
+    EXPECT_EQ(game.Cells()[1][7].Value, 9); // accepted all the same
     EXPECT_EQ(game.CandidateCount(0, 8), 0);
-    EXPECT_FALSE(game.Cells[5][5].Marks[8]);
+    EXPECT_FALSE(game.Cells()[5][5].Marks[8]);
 }
 
 TEST_F(EntryTest, LastEmptyCellEndsTheGameOnce) {
     std::vector<std::string> rows = Solved;
     rows[8][8] = '.';
-    Prepare(game, 1, rows, {8, 8});
-    game.GameMode = 1;
-    game.Points = 300;
-    game.Now = [] { return 45000.25; };
+    Prepare(game, Record(rows, 1, 300), {8, 8});
     host.NameToGive = "Anna";
-    game.StartClock();
+    ASSERT_TRUE(game.ClockRunning());
     host.Calls.clear();
 
+    const double before = NowAsOleDate();
     game.EnterNumber(9, true);
+    const double after = NowAsOleDate();
 
-    EXPECT_TRUE(game.Finished);
-    EXPECT_FALSE(game.ClockRunning);
+    EXPECT_TRUE(game.Finished());
+    EXPECT_FALSE(game.ClockRunning());
     EXPECT_FALSE(host.ClockRunning);
-    EXPECT_EQ(game.Selected, (TPoint{-1, -1}));
-    EXPECT_FALSE(game.CopyAvailable);
+    EXPECT_EQ(game.Selected(), (TPoint{-1, -1}));
+    EXPECT_FALSE(game.CopyAvailable());
     EXPECT_FALSE(host.CopyAvailable);
     EXPECT_FALSE(host.BoardEnabled);
     EXPECT_EQ(host.Status[TStatusPanel::Points], "340 Punkte");
@@ -328,22 +375,27 @@ TEST_F(EntryTest, LastEmptyCellEndsTheGameOnce) {
                                                "showHighscore"};
     EXPECT_EQ(host.Calls, expected);
     ASSERT_EQ(host.Highscores.size(), 1u);
-    EXPECT_EQ(host.Highscores[0], (THighscore{1, 340, 45000.25, "Anna"}));
+    const THighscore& entry = host.Highscores[0];
+    EXPECT_EQ(entry.GameSize, 1);
+    EXPECT_EQ(entry.Points, 340);
+    EXPECT_EQ(entry.Name, "Anna");
+    EXPECT_GE(entry.Date, before);
+    EXPECT_LE(entry.Date, after);
 
     // Nothing more happens on a solved board.
-    game.Selected = {8, 8};
+    game.SelectCell(8, 8);
     game.EnterNumber(9, true);
     game.EnterNumber(9, false);
     EXPECT_EQ(host.Highscores.size(), 1u);
-    EXPECT_EQ(game.Cells[8][8].Value, 9);
+    EXPECT_EQ(game.Cells()[8][8].Value, 9);
 }
 
 TEST_F(EntryTest, WrongNumberInTheLastCellDoesNotEndTheGame) {
     std::vector<std::string> rows = Solved;
     rows[8][8] = '.';
-    Prepare(game, 1, rows, {8, 8});
+    Prepare(game, Record(rows), {8, 8});
     game.EnterNumber(4, true);
-    EXPECT_FALSE(game.Finished);
+    EXPECT_FALSE(game.Finished());
     EXPECT_TRUE(host.Highscores.empty());
     EXPECT_TRUE(host.BoardEnabled);
 }

@@ -33,6 +33,38 @@ constexpr int Thresholds[ShapeCount][LevelCount] = {
 };
 constexpr int Penalties[LevelCount] = {10, 20, 30, 40};
 
+// A solved 9 x 9 grid.
+const std::vector<std::string> Solved = {
+    "534678912", "672195348", "198342567", "859761423", "426853791",
+    "713924856", "961537284", "287419635", "345286179",
+};
+
+// An empty board of a shape at a level and a score, loaded into the game.
+void LoadEmpty(TGame& game, int gameSize, int gameMode, int points, std::int32_t playTime = 0) {
+    TSavedGame record = BoardRecord(gameSize, {});
+    record.GameMode = static_cast<std::uint8_t>(gameMode);
+    record.Points = points;
+    record.PlayTime = playTime;
+    game.ApplySavedGame(record);
+}
+
+// Ends the game with its last number, on a board whose solution the test knows; the
+// points the number earns at the level are counted in.
+void Finish(TGame& game, int gameMode, int points, std::int32_t playTime = 1) {
+    std::vector<std::string> rows = Solved;
+    rows[8][8] = '.';
+    TSavedGame record = BoardRecord(1, rows, true);
+    record.GameMode = static_cast<std::uint8_t>(gameMode);
+    record.Points = points - MoveValueOf(gameMode);
+    record.PlayTime = playTime - 1;
+    game.ApplySavedGame(record);
+    game.SelectCell(8, 8);
+    game.EnterNumber(9, true);
+    ASSERT_TRUE(game.Finished());
+    ASSERT_EQ(game.Points(), points);
+    ASSERT_EQ(game.PlayTime(), playTime);
+}
+
 TEST(Flow, IdlePenaltyAtTheThresholdOfEveryShapeAndLevel) {
     for (int size = 0; size < ShapeCount; ++size) {
         for (int mode = 0; mode < LevelCount; ++mode) {
@@ -41,23 +73,25 @@ TEST(Flow, IdlePenaltyAtTheThresholdOfEveryShapeAndLevel) {
             EXPECT_EQ(IdleThreshold(size, mode), threshold);
             FakeHost host;
             TGame game(host);
-            LoadBoard(game, size, {});
-            game.GameMode = static_cast<std::uint8_t>(mode);
-            game.Points = 1000;
+            LoadEmpty(game, size, mode, 1000);
             const int penalty = Penalties[mode];
+            // The load's tick was the first idle second.
+            ASSERT_EQ(game.IdleSeconds(), 1);
+            int idle = 1;
 
             for (int round = 1; round <= 2; ++round) {
-                for (int tick = 1; tick < threshold; ++tick)
+                for (; idle < threshold - 1; ++idle)
                     game.Timer1Timer();
-                EXPECT_EQ(game.Points, 1000 - (round - 1) * penalty);
-                EXPECT_EQ(game.IdleSeconds, threshold - 1);
+                EXPECT_EQ(game.Points(), 1000 - (round - 1) * penalty);
+                EXPECT_EQ(game.IdleSeconds(), threshold - 1);
                 game.Timer1Timer();
-                EXPECT_EQ(game.Points, 1000 - round * penalty);
-                EXPECT_EQ(game.IdleSeconds, 0);
+                idle = 0;
+                EXPECT_EQ(game.Points(), 1000 - round * penalty);
+                EXPECT_EQ(game.IdleSeconds(), 0);
                 EXPECT_EQ(host.Status[TStatusPanel::Points],
                           std::to_string(1000 - round * penalty) + " Punkte");
             }
-            EXPECT_EQ(game.PlayTime, 2 * threshold);
+            EXPECT_EQ(game.PlayTime(), 2 * threshold);
         }
     }
 }
@@ -65,59 +99,79 @@ TEST(Flow, IdlePenaltyAtTheThresholdOfEveryShapeAndLevel) {
 TEST(Flow, IdlePenaltyStopsAtZero) {
     FakeHost host;
     TGame game(host);
-    LoadBoard(game, 1, {});
-    game.GameMode = 1;
-    game.Points = 15;
-    game.IdleSeconds = 29;
+    LoadEmpty(game, 1, 1, 15);
+    while (game.IdleSeconds() < 29)
+        game.Timer1Timer();
+    ASSERT_EQ(game.Points(), 15);
     game.Timer1Timer();
-    EXPECT_EQ(game.Points, 0);
+    EXPECT_EQ(game.Points(), 0);
     EXPECT_EQ(host.Status[TStatusPanel::Points], "0 Punkte");
-    game.IdleSeconds = 29;
+    while (game.IdleSeconds() < 29)
+        game.Timer1Timer();
     game.Timer1Timer();
-    EXPECT_EQ(game.Points, 0);
+    EXPECT_EQ(game.Points(), 0);
+    EXPECT_EQ(game.IdleSeconds(), 0);
 }
 
 TEST(Flow, CountersDoNotWrapAround) {
     FakeHost host;
     TGame game(host);
-    LoadBoard(game, 7, {});
-    game.GameMode = 3;
-    game.IdleSeconds = 255;
-    game.PlayTime = std::numeric_limits<std::int32_t>::max();
-    game.MessageTicks = 255;
-    game.Points = 100;
-    game.Timer1Timer();
-    EXPECT_EQ(game.IdleSeconds, 0);
-    EXPECT_EQ(game.Points, 60);
-    EXPECT_EQ(game.PlayTime, std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(game.MessageTicks, 0);
+    // A record with a level the game does not know charges no idle penalty, so the idle
+    // counter runs up to its limit and stays there; the playing time starts at its limit.
+    LoadEmpty(game, 7, 200, 100, std::numeric_limits<std::int32_t>::max());
+    for (int tick = 0; tick < 300; ++tick)
+        game.Timer1Timer();
+    EXPECT_EQ(game.IdleSeconds(), 255);
+    EXPECT_EQ(game.PlayTime(), std::numeric_limits<std::int32_t>::max());
+    while (game.MessageTicks() != 2)
+        game.Timer1Timer();
+    ASSERT_EQ(game.IdleSeconds(), 255);
+
+    // A load keeps the idle counter; its tick charges the penalty of "leer" on "5 x 5".
+    LoadEmpty(game, 7, 3, 100, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(game.IdleSeconds(), 0);
+    EXPECT_EQ(game.Points(), 60);
+    EXPECT_EQ(game.PlayTime(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(game.MessageTicks(), 0);
 }
 
 TEST(Flow, TickShowsScoreAndTimeAndClearsTheMessageEveryThirdTick) {
     FakeHost host;
     TGame game(host);
-    LoadBoard(game, 1, {});
-    game.Points = 120;
-    game.PlayTime = 464;
-    host.SetStatusText(TStatusPanel::Message, "Entfernen Sie erst die alte Zahl.");
+    // The load's tick and two more bring the message counter round to 0 at 464 seconds.
+    LoadEmpty(game, 1, 0, 120, 461);
+    game.Timer1Timer();
+    game.Timer1Timer();
+    ASSERT_EQ(game.MessageTicks(), 0);
+    ASSERT_EQ(game.PlayTime(), 464);
+    game.ShowMessage("Entfernen Sie erst die alte Zahl.");
+    const int idle = game.IdleSeconds();
+    host.Calls.clear();
 
     game.Timer1Timer();
-    EXPECT_EQ(host.Status[TStatusPanel::Points], "120 Punkte");
-    EXPECT_EQ(host.Status[TStatusPanel::Time], "Spielzeit:00:07:45");
-    EXPECT_EQ(game.IdleSeconds, 1);
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"status1:120 Punkte", "status2:Spielzeit:00:07:45"}));
+    EXPECT_EQ(game.IdleSeconds(), idle + 1);
     game.Timer1Timer();
     EXPECT_EQ(host.Status[TStatusPanel::Message], "Entfernen Sie erst die alte Zahl.");
     // Ticks while a puzzle is generated do nothing and do not count.
-    game.Generating = true;
-    game.Timer1Timer();
-    EXPECT_EQ(game.PlayTime, 466);
-    EXPECT_EQ(game.MessageTicks, 2);
-    game.Generating = false;
+    int ticks = 0;
+    host.OnPendingEvents = [&] {
+        if (ticks++ != 0) return;
+        host.Calls.clear();
+        game.Timer1Timer();
+        EXPECT_EQ(game.PlayTime(), 466);
+        EXPECT_EQ(game.MessageTicks(), 2);
+        EXPECT_TRUE(host.Calls.empty());
+    };
+    game.SetSeed(12);
+    game.M_NewClick(1, 0);
+    ASSERT_GT(ticks, 0);
+    EXPECT_EQ(game.MessageTicks(), 2);
     game.Timer1Timer();
     EXPECT_EQ(host.Status[TStatusPanel::Message], "");
-    EXPECT_EQ(game.MessageTicks, 0);
+    EXPECT_EQ(game.MessageTicks(), 0);
 
-    host.SetStatusText(TStatusPanel::Message, "Diese Zahl führt hier nicht zur Lösung.");
+    game.ShowMessage("Diese Zahl führt hier nicht zur Lösung.");
     game.Timer1Timer();
     game.Timer1Timer();
     EXPECT_EQ(host.Status[TStatusPanel::Message], "Diese Zahl führt hier nicht zur Lösung.");
@@ -129,19 +183,19 @@ TEST(Flow, ClockRunsOnlyWhileTheGameIsOpen) {
     FakeHost host;
     TGame game(host);
     game.StartClock();
-    EXPECT_TRUE(game.ClockRunning);
+    EXPECT_TRUE(game.ClockRunning());
     EXPECT_TRUE(host.ClockRunning);
     game.StopClock(); // a dialog, or the window minimized
-    EXPECT_FALSE(game.ClockRunning);
+    EXPECT_FALSE(game.ClockRunning());
     EXPECT_FALSE(host.ClockRunning);
     game.ResumeClock();
-    EXPECT_TRUE(game.ClockRunning);
+    EXPECT_TRUE(game.ClockRunning());
     EXPECT_TRUE(host.ClockRunning);
 
+    Finish(game, 0, 20);
     game.StopClock();
-    game.Finished = true;
     game.ResumeClock();
-    EXPECT_FALSE(game.ClockRunning);
+    EXPECT_FALSE(game.ClockRunning());
     EXPECT_FALSE(host.ClockRunning);
 }
 
@@ -160,32 +214,31 @@ TEST(Flow, NewGameTakesTheCheckedShapeAndLevel) {
         SCOPED_TRACE(testing::Message() << c.checkedSize << "," << c.checkedMode);
         FakeHost host;
         TGame game(host);
-        game.ApplyShape(1);
-        game.GameMode = 2;
-        game.Seed = 21;
-        game.Finished = true;
-        game.Points = 99;
-        game.Selected = {-1, -1};
+        // A finished game: no cell selected, 99 points.
+        Finish(game, 2, 99);
+        ASSERT_EQ(game.Selected(), (TPoint{-1, -1}));
+        game.SetSeed(21);
+        host.Calls.clear();
 
         game.M_NewClick(c.checkedSize, c.checkedMode);
 
-        EXPECT_EQ(game.GameSize, c.gameSize);
-        EXPECT_EQ(game.GameMode, c.gameMode);
+        EXPECT_EQ(game.GameSize(), c.gameSize);
+        EXPECT_EQ(game.GameMode(), c.gameMode);
         const int grid = Shapes[c.gameSize].BoxHeight * Shapes[c.gameSize].BoxWidth;
-        EXPECT_EQ(game.GridSize, grid);
-        EXPECT_EQ(static_cast<int>(game.Cells.size()), grid);
+        EXPECT_EQ(game.GridSize(), grid);
+        EXPECT_EQ(static_cast<int>(game.Cells().size()), grid);
         EXPECT_EQ(game.CountFilled(), KeepCount(c.gameSize, c.gameMode));
-        EXPECT_FALSE(game.Finished);
-        EXPECT_EQ(game.Points, 0);
-        EXPECT_EQ(game.PlayTime, 0);
+        EXPECT_FALSE(game.Finished());
+        EXPECT_EQ(game.Points(), 0);
+        EXPECT_EQ(game.PlayTime(), 0);
         EXPECT_EQ(host.ProgressMax, grid * grid);
         EXPECT_EQ(host.Progress, game.CountFilled());
-        EXPECT_TRUE(game.ClockRunning);
+        EXPECT_TRUE(game.ClockRunning());
         EXPECT_TRUE(host.ClockRunning);
         EXPECT_TRUE(host.BoardEnabled);
         // The new board's cell (0, 0) is selected, and the copy state says so.
-        EXPECT_EQ(game.Selected, (TPoint{0, 0}));
-        EXPECT_EQ(host.CopyAvailable, !game.Cells[0][0].Given);
+        EXPECT_EQ(game.Selected(), (TPoint{0, 0}));
+        EXPECT_EQ(host.CopyAvailable, !game.Cells()[0][0].Given);
 
         const auto& calls = host.Calls;
         const auto begin = IndexOf(calls, "beginNewGame");
@@ -202,69 +255,70 @@ TEST(Flow, NewGameTakesTheCheckedShapeAndLevel) {
 TEST(Flow, NewGameAfterAFinishedGame) {
     FakeHost host;
     TGame game(host);
-    game.Seed = 4;
+    game.SetSeed(4);
     game.M_NewClick(1, 0);
     // Play on to the end, on a board whose solution the test knows.
-    std::vector<std::string> rows = {
-        "534678912", "672195348", "198342567", "859761423", "426853791",
-        "713924856", "961537284", "287419635", "34528617.",
-    };
-    LoadBoard(game, 1, rows);
-    game.UpdateCandidates();
-    game.SelectCell(8, 8);
-    game.EnterNumber(9, true);
-    ASSERT_TRUE(game.Finished);
+    Finish(game, 0, 20, 500);
     ASSERT_FALSE(host.ClockRunning);
     ASSERT_FALSE(host.BoardEnabled);
-    game.PlayTime = 500;
 
     game.M_NewClick(0, 0);
-    EXPECT_FALSE(game.Finished);
+    EXPECT_FALSE(game.Finished());
     EXPECT_TRUE(host.ClockRunning);
     EXPECT_TRUE(host.BoardEnabled);
-    EXPECT_EQ(game.PlayTime, 0);
-    EXPECT_EQ(game.Points, 0);
-    EXPECT_EQ(game.Selected, (TPoint{0, 0}));
+    EXPECT_EQ(game.PlayTime(), 0);
+    EXPECT_EQ(game.Points(), 0);
+    EXPECT_EQ(game.Selected(), (TPoint{0, 0}));
     game.Timer1Timer();
     EXPECT_EQ(host.Status[TStatusPanel::Time], "Spielzeit:00:00:01");
 }
 
 // A 9 x 9 board: given 5 at (0, 0) and 3 at (1, 0), the player's 4 at (2, 0), marks in
-// (3, 0), a group on (4, 4), and some of the clock's counters running.
-void PlayABit(TGame& game) {
-    LoadBoard(game, 1, {"534"});
-    game.Cells[0][0].Given = true;
-    game.Cells[0][1].Given = true;
-    game.Cells[0][1].Marks.SetBits(0b11); // a given cell keeps everything
-    game.Cells[0][2].Entered = true;
-    game.Cells[0][2].Propagated = true;
-    game.Cells[0][3].Marks.SetBits(0b101);
-    game.Cells[4][4].Grouped = true;
-    game.UpdateCandidates();
-    game.GameMode = 1;
-    game.Points = 250;
-    game.PlayTime = 700;
-    game.IdleSeconds = 12;
-    game.SelectCell(6, 6);
+// (3, 0), the level "mittel" and 250 points.
+TSavedGame PlayedRecord() {
+    TSavedGame record = BoardRecord(1, {"534"});
+    record.Cells[0][0].Given = true;
+    record.Cells[0][1].Given = true;
+    record.Cells[0][1].Marks = BoolsOf(9, 0b11); // a given cell keeps everything
+    record.Cells[0][2].Entered = true;
+    record.Cells[0][2].Propagated = true;
+    record.Cells[0][3].Marks = BoolsOf(9, 0b101);
+    record.GameMode = 1;
+    record.Points = 250;
+    return record;
+}
+
+// The record loaded and played on: a group on (4, 4), cell (6, 6) selected, the clock at
+// 700 seconds, 12 of them idle.
+void PlayABit(TGame& game, TSavedGame record) {
+    record.PlayTime = 688;
+    game.ApplySavedGame(record);
+    game.SelectCell(4, 4);
+    game.PressOnBoard({6, 6}, true, false);
+    while (game.IdleSeconds() < 12)
+        game.Timer1Timer();
+    ASSERT_TRUE(game.Cells()[4][4].Grouped);
+    ASSERT_EQ(game.PlayTime(), 700);
+    ASSERT_EQ(game.Selected(), (TPoint{6, 6}));
 }
 
 void ExpectRestarted(const TGame& game, const FakeHost& host) {
-    EXPECT_EQ(game.Cells[0][0].Value, 5);
-    EXPECT_EQ(game.Cells[0][1].Value, 3);
-    EXPECT_EQ(game.Cells[0][1].Marks.Bits(), 0b11u);
-    EXPECT_EQ(game.Cells[0][2].Value, -1);
-    EXPECT_FALSE(game.Cells[0][2].Entered);
-    EXPECT_FALSE(game.Cells[0][2].Propagated);
-    EXPECT_EQ(game.Cells[0][3].Marks.Bits(), 0u);
-    EXPECT_TRUE(game.Cells[4][4].Grouped);
-    EXPECT_TRUE(game.Cells[0][2].Candidates[3]); // the 4 is possible again
-    EXPECT_FALSE(game.Finished);
-    EXPECT_EQ(game.Points, 0);
-    EXPECT_EQ(game.PlayTime, 1);
-    EXPECT_EQ(game.IdleSeconds, 1);
+    EXPECT_EQ(game.Cells()[0][0].Value, 5);
+    EXPECT_EQ(game.Cells()[0][1].Value, 3);
+    EXPECT_EQ(game.Cells()[0][1].Marks.Bits(), 0b11u);
+    EXPECT_EQ(game.Cells()[0][2].Value, -1);
+    EXPECT_FALSE(game.Cells()[0][2].Entered);
+    EXPECT_FALSE(game.Cells()[0][2].Propagated);
+    EXPECT_EQ(game.Cells()[0][3].Marks.Bits(), 0u);
+    EXPECT_TRUE(game.Cells()[4][4].Grouped);
+    EXPECT_TRUE(game.Cells()[0][2].Candidates[3]); // the 4 is possible again
+    EXPECT_FALSE(game.Finished());
+    EXPECT_EQ(game.Points(), 0);
+    EXPECT_EQ(game.PlayTime(), 1);
+    EXPECT_EQ(game.IdleSeconds(), 1);
     EXPECT_EQ(host.Status.at(TStatusPanel::Points), "0 Punkte");
     EXPECT_EQ(host.Status.at(TStatusPanel::Time), "Spielzeit:00:00:01");
-    EXPECT_TRUE(game.ClockRunning);
+    EXPECT_TRUE(game.ClockRunning());
     EXPECT_TRUE(host.ClockRunning);
     EXPECT_TRUE(host.BoardEnabled);
 }
@@ -272,14 +326,14 @@ void ExpectRestarted(const TGame& game, const FakeHost& host) {
 TEST(Flow, RestartUndoesEverythingThePlayerDid) {
     FakeHost host;
     TGame game(host);
-    PlayABit(game);
-    game.StartClock();
+    PlayABit(game, PlayedRecord());
+    ASSERT_TRUE(game.ClockRunning());
     host.Calls.clear();
 
     game.M_RestartClick();
 
     ExpectRestarted(game, host);
-    EXPECT_EQ(game.Selected, (TPoint{6, 6}));
+    EXPECT_EQ(game.Selected(), (TPoint{6, 6}));
     EXPECT_EQ(host.Calls.front(), "clockStop");
     EXPECT_EQ(host.Calls.back(), "clockStart");
 }
@@ -287,23 +341,21 @@ TEST(Flow, RestartUndoesEverythingThePlayerDid) {
 TEST(Flow, RestartAfterAFinishedGame) {
     FakeHost host;
     TGame game(host);
-    PlayABit(game);
-    // Fill the rest with a solved grid so the last entry ends the game.
-    const std::vector<std::string> solved = {
-        "534678912", "672195348", "198342567", "859761423", "426853791",
-        "713924856", "961537284", "287419635", "345286179",
-    };
+    // The rest filled with the player's numbers of a solved grid, but for the grouped
+    // (4, 4) and the last cell.
+    TSavedGame record = PlayedRecord();
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c)
-            if (!(r == 8 && c == 8) && game.Cells[r][c].Value == -1) {
-                game.Cells[r][c].Value = NumberOfGlyph(solved[r][c]);
-                game.Cells[r][c].Entered = true;
+            if (!(r == 8 && c == 8) && !(r == 4 && c == 4) && record.Cells[r][c].Value == -1) {
+                record.Cells[r][c].Value = NumberOfGlyph(Solved[r][c]);
+                record.Cells[r][c].Entered = true;
             }
-    game.UpdateCandidates();
+    PlayABit(game, record);
+    game.SelectCell(4, 4);
+    game.EnterNumber(NumberOfGlyph(Solved[4][4]), true);
     game.SelectCell(8, 8);
-    game.StartClock();
     game.EnterNumber(9, true);
-    ASSERT_TRUE(game.Finished);
+    ASSERT_TRUE(game.Finished());
     ASSERT_FALSE(host.BoardEnabled);
     ASSERT_EQ(host.Highscores.size(), 1u);
 
@@ -312,18 +364,19 @@ TEST(Flow, RestartAfterAFinishedGame) {
     ExpectRestarted(game, host);
     EXPECT_EQ(game.CountFilled(), 2);
     // No cell is selected until the player picks one.
-    EXPECT_EQ(game.Selected, (TPoint{-1, -1}));
+    EXPECT_EQ(game.Selected(), (TPoint{-1, -1}));
     EXPECT_EQ(host.Highscores.size(), 1u);
 }
 
 TEST(Flow, EntryPointsDoNothingWhileGenerating) {
     FakeHost host;
     TGame game(host);
-    game.Seed = 8;
+    game.SetSeed(8);
     int runs = 0;
     host.OnPendingEvents = [&] {
         if (++runs % 7 != 1) return;
         const std::size_t calls = host.Calls.size();
+        const std::size_t reports = host.Reports.size();
         const TGame before = game;
         game.M_NewClick(7, 3);
         game.M_RestartClick();
@@ -334,17 +387,18 @@ TEST(Flow, EntryPointsDoNothingWhileGenerating) {
         game.A_CopyExecute();
         game.A_PasteExecute();
         EXPECT_EQ(host.Calls.size(), calls);
-        EXPECT_EQ(game.Cells, before.Cells);
-        EXPECT_EQ(game.GameSize, 1);
-        EXPECT_EQ(game.GameMode, 0);
-        EXPECT_EQ(game.Selected, before.Selected);
-        EXPECT_EQ(game.PlayTime, before.PlayTime);
-        EXPECT_EQ(game.CopySource, before.CopySource);
-        EXPECT_EQ(game.Points, before.Points);
+        EXPECT_EQ(host.Reports.size(), reports);
+        EXPECT_EQ(game.Cells(), before.Cells());
+        EXPECT_EQ(game.GameSize(), 1);
+        EXPECT_EQ(game.GameMode(), 0);
+        EXPECT_EQ(game.Selected(), before.Selected());
+        EXPECT_EQ(game.PlayTime(), before.PlayTime());
+        EXPECT_EQ(game.CopySource(), before.CopySource());
+        EXPECT_EQ(game.Points(), before.Points());
     };
     game.M_NewClick(1, 0);
     EXPECT_GT(runs, 1);
-    EXPECT_EQ(game.GameSize, 1);
+    EXPECT_EQ(game.GameSize(), 1);
     EXPECT_EQ(game.CountFilled(), KeepCount(1, 0));
     EXPECT_EQ(IndexOf(host.Calls, "clockStop"), static_cast<std::ptrdiff_t>(host.Calls.size()));
 }

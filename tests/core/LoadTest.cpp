@@ -9,16 +9,24 @@
 namespace sudoku::test {
 namespace {
 
-// A running game of another shape with marks, a group, a held right button and a clock.
+// A running game of another shape with marks, a group, a held right button, the clock at
+// 777 seconds and the message counter at 0.
 void Running(TGame& game, int gameSize) {
-    LoadBoard(game, gameSize, {"1"});
-    game.Cells[0][1].Marks[0] = true;
-    game.Cells[0][2].Grouped = true;
-    game.RightButtonDown = true;
-    game.PlayTime = 777;
-    game.MessageTicks = 0;
-    game.UpdateCandidates();
-    game.StartClock();
+    // The load's own tick completes a round of the message counter.
+    while (game.MessageTicks() != 2)
+        game.Timer1Timer();
+    TSavedGame record = BoardRecord(gameSize, {"1"});
+    const int g = static_cast<int>(record.Cells.size());
+    record.Cells[0][1].Marks = BoolsOf(g, 0b1);
+    record.PlayTime = 776;
+    game.ApplySavedGame(record);
+    game.SelectCell(2, 0);
+    game.PressOnBoard({2, 0}, true, true);
+    ASSERT_TRUE(game.Cells()[0][2].Grouped);
+    ASSERT_TRUE(game.RightButtonDown());
+    ASSERT_EQ(game.PlayTime(), 777);
+    ASSERT_EQ(game.MessageTicks(), 0);
+    ASSERT_TRUE(game.ClockRunning());
 }
 
 class LoadTest : public testing::Test {
@@ -32,63 +40,61 @@ TEST_F(LoadTest, TheRecordReplacesTheGameInOrder) {
         SCOPED_TRACE(gameSize);
         FakeHost savedHost;
         TGame saved(savedHost);
-        saved.ApplyShape(gameSize);
-        saved.GameMode = static_cast<std::uint8_t>(gameSize % LevelCount);
-        saved.Seed = 5;
-        saved.GeneratePuzzle();
-        saved.Cells[2][2].Marks[1] = true;
-        saved.Points = 321;
-        saved.PlayTime = 600;
+        saved.SetSeed(5);
+        saved.M_NewClick(gameSize, gameSize % LevelCount);
+        TSavedGame record = saved.ToSavedGame();
+        record.Cells[2][2].Marks.Set(1, true);
+        record.Points = 321;
+        record.PlayTime = 600;
+        TBoard expected = saved.Cells();
+        expected[2][2].Marks.Set(1, true);
 
         Running(game, (gameSize + 3) % ShapeCount);
         host.Calls.clear();
-        game.ApplySavedGame(saved.ToSavedGame());
+        game.ApplySavedGame(record);
 
-        EXPECT_EQ(game.GameSize, gameSize);
-        EXPECT_EQ(game.GameMode, saved.GameMode);
-        EXPECT_EQ(game.Points, 321);
+        EXPECT_EQ(game.GameSize(), gameSize);
+        EXPECT_EQ(game.GameMode(), saved.GameMode());
+        EXPECT_EQ(game.Points(), 321);
         // The tick that completes every load adds one second.
-        EXPECT_EQ(game.PlayTime, 601);
-        EXPECT_EQ(game.GridSize, saved.GridSize);
+        EXPECT_EQ(game.PlayTime(), 601);
+        EXPECT_EQ(game.GridSize(), saved.GridSize());
         // Candidates are recomputed and the group starts empty, so the whole cells match.
-        EXPECT_EQ(game.Cells, saved.Cells);
-        EXPECT_FALSE(game.Finished);
-        EXPECT_FALSE(game.RightButtonDown);
-        EXPECT_EQ(game.Selected, (TPoint{1, 1}));
-        EXPECT_EQ(host.CopyAvailable, game.Cells[1][1].Value == -1);
-        EXPECT_EQ(host.ProgressMax, saved.GridSize * saved.GridSize);
+        EXPECT_EQ(game.Cells(), expected);
+        EXPECT_FALSE(game.Finished());
+        EXPECT_FALSE(game.RightButtonDown());
+        EXPECT_EQ(game.Selected(), (TPoint{1, 1}));
+        EXPECT_EQ(host.CopyAvailable, game.Cells()[1][1].Value == -1);
+        EXPECT_EQ(host.ProgressMax, saved.GridSize() * saved.GridSize());
         EXPECT_EQ(host.Progress, saved.CountFilled());
-        EXPECT_EQ(host.Calls, (std::vector<std::string>{"clockStop", "gameLoaded", "boardEnabled",
+        EXPECT_EQ(host.Calls, (std::vector<std::string>{"clockStop", "shape", "boardEnabled",
                                                         "status1:321 Punkte", "status1:321 Punkte",
                                                         "status2:Spielzeit:00:10:01", "clockStart"}));
-        EXPECT_TRUE(game.ClockRunning);
+        EXPECT_TRUE(game.ClockRunning());
     }
 }
 
 TEST_F(LoadTest, FullBoardLoadsAsFinished) {
-    FakeHost savedHost;
-    TGame saved(savedHost);
-    LoadBoard(saved, 0, {});
+    TSavedGame record = BoardRecord(0, {});
+    const int boxHeight = Shapes[0].BoxHeight;
+    const int boxWidth = Shapes[0].BoxWidth;
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 8; ++column)
-            saved.Cells[row][column].Value = (row * saved.BoxWidth + row / saved.BoxHeight + column) % 8 + 1;
+            record.Cells[row][column].Value = (row * boxWidth + row / boxHeight + column) % 8 + 1;
     Running(game, 1);
-    game.ApplySavedGame(saved.ToSavedGame());
-    EXPECT_TRUE(game.Finished);
+    game.ApplySavedGame(record);
+    EXPECT_TRUE(game.Finished());
     EXPECT_EQ(host.Progress, 64);
 }
 
 TEST_F(LoadTest, ARecordWithoutPlayingTimeKeepsTheRunningTime) {
-    FakeHost savedHost;
-    TGame saved(savedHost);
-    LoadBoard(saved, 2, {"12"});
-    TSavedGame record = saved.ToSavedGame();
+    TSavedGame record = BoardRecord(2, {"12"});
     record.PlayTime.reset();
     Running(game, 1);
     game.ApplySavedGame(record);
-    EXPECT_EQ(game.PlayTime, 778);
-    EXPECT_EQ(game.GameSize, 2);
-    EXPECT_EQ(game.Cells[0][1].Value, 2);
+    EXPECT_EQ(game.PlayTime(), 778);
+    EXPECT_EQ(game.GameSize(), 2);
+    EXPECT_EQ(game.Cells()[0][1].Value, 2);
 }
 
 } // namespace

@@ -2,8 +2,7 @@
 // The real program, end to end: copied into a fresh folder, started on a virtual X
 // display, played with synthetic keys, closed the way a player closes it, and judged by
 // the files it leaves behind, byte for byte.
-#include "Game.h"
-#include "GameHost.h"
+#include "GameRecord.h"
 #include "HighscoreFile.h"
 #include "IniFile.h"
 #include "SavedGame.h"
@@ -307,10 +306,7 @@ protected:
     // A "2 x 4" game with one empty cell left at column 1, row 1, where loading selects;
     // returns the number that solves it.
     int SaveAlmostSolvedGame() {
-        TNullHost host;
-        TGame saved(host);
-        saved.ApplyShape(0);
-        saved.ResetBoard();
+        TSavedGame saved = EmptySavedGame(0);
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 8; ++c) {
                 saved.Cells[r][c].Value = (r * 4 + r / 2 + c) % 8 + 1;
@@ -321,7 +317,7 @@ protected:
         saved.Cells[1][1].Given = false;
         saved.Points = 100;
         saved.PlayTime = 50;
-        SaveGame(saved.ToSavedGame(), (folder / "Default.sav").string());
+        SaveGame(saved, (folder / "Default.sav").string());
         return missing;
     }
 
@@ -447,11 +443,7 @@ std::vector<std::string> ErrorLines(const fs::path& log) {
 }
 
 TEST_F(GameE2E, DamagedSaveIsKeptAsideBeforeANewGameIsSaved) {
-    TNullHost host;
-    TGame saved(host);
-    saved.ApplyShape(1);
-    saved.ResetBoard();
-    SaveGame(saved.ToSavedGame(), (folder / "Default.sav").string());
+    SaveGame(EmptySavedGame(1), (folder / "Default.sav").string());
     // Cut in the middle of the cells, as a full disk or a crash of another program leaves it.
     const std::string cut = ReadFile(folder / "Default.sav").substr(0, 600);
     std::ofstream(folder / "Default.sav", std::ios::binary | std::ios::trunc) << cut;
@@ -494,12 +486,9 @@ TEST_F(GameE2E, FullDiskIsReportedOncePerFileAndKeepsEveryFile) {
     } unmount{folder};
     fs::copy_file(SUDOKU_EXE, folder / "sudoku");
 
-    TNullHost host;
-    TGame saved(host);
-    saved.ApplyShape(1);
-    saved.ResetBoard();
+    TSavedGame saved = EmptySavedGame(1);
     saved.PlayTime = 70;
-    SaveGame(saved.ToSavedGame(), (folder / "Default.sav").string());
+    SaveGame(saved, (folder / "Default.sav").string());
     THighscoreLists lists;
     lists[1] = {THighscore{1, 120, 39440.5, "Anna"}};
     WriteHighscores((folder / "Score.lst").string(), lists);

@@ -124,7 +124,7 @@ private Q_SLOTS:
         bar.SetPanelText(TStatusPanel::Message, QStringLiteral("Diese Zahl führt hier nicht zur Lösung."));
         const QImage image = bar.grab().toImage();
         const QColor background = bar.palette().color(QPalette::Window);
-        for (int panel : {1, 3}) {
+        for (TStatusPanel panel : {TStatusPanel::Points, TStatusPanel::Message}) {
             const QRect r = bar.PanelRect(panel).adjusted(3, 3, -4, -1);
             const QImage text = image.copy(r);
             QVERIFY2(InkContrast(text, background) >= 4.5,

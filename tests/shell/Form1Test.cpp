@@ -8,12 +8,16 @@
 #include "FileIo.h"
 #include "Form2.h"
 #include "IniFile.h"
+#include "NumberPanel.h"
+#include "ProgBar.h"
 #include "SavedGame.h"
 #include "ShellAccessible.h"
 #include "StatusBar.h"
 
+#include "BoardText.h"
 #include "FakeHost.h"
 #include "ModalTools.h"
+#include "StartedGame.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -47,11 +51,37 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-std::unique_ptr<TForm1> StartIn(const QTemporaryDir& dir) {
-    auto form = std::make_unique<TForm1>(Folder(dir));
-    form->ErrorSound = [] {};
-    return form;
+std::unique_ptr<test::StartedGame> StartIn(const QTemporaryDir& dir) {
+    return std::make_unique<test::StartedGame>(Folder(dir));
 }
+
+// A "3 x 3" board filled from a solved pattern: a finished game.
+TSavedGame SolvedBoard() {
+    std::vector<std::string> rows;
+    for (int r = 0; r < 9; ++r) {
+        std::string row;
+        for (int c = 0; c < 9; ++c)
+            row += GlyphOf((r * 3 + r / 3 + c) % 9 + 1);
+        rows.push_back(row);
+    }
+    return test::BoardRecord(1, rows);
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+    ~PaintCounter() override { widget_.removeEventFilter(this); }
+    int Paints = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+};
 
 } // namespace
 
@@ -68,6 +98,7 @@ private Q_SLOTS:
     void toolbarAndMenuStayInStep();
     void showPossibilitiesMenuAndButton();
     void copyAndPasteFollowTheSelection();
+    void numberPanelReleaseReachesEveryPart();
     void keysReachTheGame();
     void boardIsCentredBetweenTheBars();
     void defaultSavIsRefusedInTheGamesFolder();
@@ -93,26 +124,26 @@ private Q_SLOTS:
 
 void Form1Test::firstRunInAnEmptyFolder() {
     QTemporaryDir dir;
-    auto form = StartIn(dir);
-    TGame& game = form->Game();
-    QCOMPARE(game.GameSize, 1);
-    QCOMPARE(int(game.GameMode), 0);
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    TGame& game = form.Game();
+    QCOMPARE(game.GameSize(), 1);
+    QCOMPARE(int(game.GameMode()), 0);
     QCOMPARE(game.CountFilled(), 53);
-    QVERIFY(game.ClockRunning);
-    QVERIFY(form->Timer1.isActive());
-    QVERIFY(form->SizeItems[1]->isChecked());
-    QVERIFY(form->SizeButtons[1]->isChecked());
-    QVERIFY(form->LevelItems[0]->isChecked());
-    QVERIFY(form->LevelButtons[0]->isChecked());
+    QVERIFY(game.ClockRunning());
+    QVERIFY(form.Timer1.isActive());
+    QVERIFY(form.SizeItems[1]->isChecked());
+    QVERIFY(form.SizeButtons[1]->isChecked());
+    QVERIFY(form.LevelItems[0]->isChecked());
+    QVERIFY(form.LevelButtons[0]->isChecked());
     // The design bounds need a screen 910 pixels high; on a smaller one the window moves up.
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(form->geometry(), QRect(323, std::min(455, available.bottom() + 1 - 4 - 455), 462, 455));
+    QCOMPARE(form.geometry(), QRect(323, std::min(455, available.bottom() + 1 - 4 - 455), 462, 455));
     game.Timer1Timer();
-    QCOMPARE(form->SB->PanelText(TStatusPanel::Points), QStringLiteral("0 Punkte"));
-    QCOMPARE(form->SB->PanelText(TStatusPanel::Time), QStringLiteral("Spielzeit:00:00:01"));
+    QCOMPARE(form.SB->PanelText(TStatusPanel::Points), QStringLiteral("0 Punkte"));
+    QCOMPARE(form.SB->PanelText(TStatusPanel::Time), QStringLiteral("Spielzeit:00:00:01"));
 
-    form->close();
-    form->FormDestroy();
+    started->Finish();
     const QString folder = dir.path() + QLatin1Char('/');
     QCOMPARE(ReadAll(folder + "Default.sav").size(), 1312);
     TIniFile ini(Folder(dir) + "Sudoku.ini");
@@ -145,51 +176,54 @@ void Form1Test::toolbarAndMenuStayInStep() {
     QFETCH(int, size);
     QFETCH(int, mode);
     QTemporaryDir dir;
-    auto form = StartIn(dir);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->TB_Click(tag);
-    TGame& game = form->Game();
-    QCOMPARE(game.GameSize, size);
-    QCOMPARE(int(game.GameMode), mode);
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.TB_Click(tag);
+    TGame& game = form.Game();
+    QCOMPARE(game.GameSize(), size);
+    QCOMPARE(int(game.GameMode()), mode);
     QCOMPARE(game.CountFilled(), KeepCount(size, mode));
     for (int i = 0; i < ShapeCount; ++i) {
-        QCOMPARE(form->SizeItems[i]->isChecked(), i == size);
-        QCOMPARE(form->SizeButtons[i]->isChecked(), i == size);
+        QCOMPARE(form.SizeItems[i]->isChecked(), i == size);
+        QCOMPARE(form.SizeButtons[i]->isChecked(), i == size);
     }
     for (int i = 0; i < LevelCount; ++i) {
-        QCOMPARE(form->LevelItems[i]->isChecked(), i == mode);
-        QCOMPARE(form->LevelButtons[i]->isChecked(), i == mode);
+        QCOMPARE(form.LevelItems[i]->isChecked(), i == mode);
+        QCOMPARE(form.LevelButtons[i]->isChecked(), i == mode);
     }
-    QVERIFY(form->TB->isEnabled());
-    QVERIFY(form->PB->isVisible());
+    QVERIFY(form.TB->isEnabled());
+    QVERIFY(form.PB->isVisible());
     // A menu item starts its game at once too, and the toolbar follows.
-    form->SizeItems[6]->trigger();
-    QCOMPARE(game.GridSize, 20);
-    QVERIFY(form->SizeButtons[6]->isChecked());
+    form.SizeItems[6]->trigger();
+    QCOMPARE(game.GridSize(), 20);
+    QVERIFY(form.SizeButtons[6]->isChecked());
 }
 
 void Form1Test::showPossibilitiesMenuAndButton() {
     QTemporaryDir dir;
-    auto form = StartIn(dir);
-    form->M_ShowPossibilities->trigger();
-    QVERIFY(form->M_ShowPossibilities->isChecked());
-    QVERIFY(form->TB_Zeigen->isChecked());
-    QVERIFY(form->Game().ShowPossibilities);
-    form->TB_Zeigen->trigger();
-    QVERIFY(!form->M_ShowPossibilities->isChecked());
-    QVERIFY(!form->TB_Zeigen->isChecked());
-    QVERIFY(!form->Game().ShowPossibilities);
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.M_ShowPossibilities->trigger();
+    QVERIFY(form.M_ShowPossibilities->isChecked());
+    QVERIFY(form.TB_Zeigen->isChecked());
+    QVERIFY(form.Game().ShowPossibilities());
+    form.TB_Zeigen->trigger();
+    QVERIFY(!form.M_ShowPossibilities->isChecked());
+    QVERIFY(!form.TB_Zeigen->isChecked());
+    QVERIFY(!form.Game().ShowPossibilities());
 }
 
 void Form1Test::copyAndPasteFollowTheSelection() {
     QTemporaryDir dir;
-    auto form = StartIn(dir);
-    TGame& game = form->Game();
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    TGame& game = form.Game();
     int emptyRow = -1, emptyColumn = -1, givenRow = -1, givenColumn = -1;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            if (game.Cells[r][c].Given) {
+            if (game.Cells()[r][c].Given) {
                 givenRow = r;
                 givenColumn = c;
             } else {
@@ -199,86 +233,124 @@ void Form1Test::copyAndPasteFollowTheSelection() {
         }
     }
     game.SelectCell(givenColumn, givenRow);
-    QVERIFY(!form->A_Copy->isEnabled());
-    QVERIFY(!form->A_Paste->isEnabled());
+    QVERIFY(!form.A_Copy->isEnabled());
+    QVERIFY(!form.A_Paste->isEnabled());
     game.SelectCell(emptyColumn, emptyRow);
-    QVERIFY(form->A_Copy->isEnabled());
-    QVERIFY(!form->A_Paste->isEnabled());
-    form->A_Copy->trigger();
-    QCOMPARE(game.CopySource, (TPoint{emptyColumn, emptyRow}));
+    QVERIFY(form.A_Copy->isEnabled());
+    QVERIFY(!form.A_Paste->isEnabled());
+    form.A_Copy->trigger();
+    QCOMPARE(game.CopySource(), (TPoint{emptyColumn, emptyRow}));
     game.SelectCell(emptyColumn, emptyRow);
-    QVERIFY(form->A_Paste->isEnabled());
+    QVERIFY(form.A_Paste->isEnabled());
+}
+
+// A value from the number panel reaches every part of the window that shows it: the board,
+// painted once for the whole release, the copy command, no longer offered for the filled
+// cell, and the progress bar, one cell further.
+void Form1Test::numberPanelReleaseReachesEveryPart() {
+    QTemporaryDir dir;
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TGame& game = form.Game();
+    TPoint empty{-1, -1};
+    for (int r = 0; r < 9 && empty.X < 0; ++r)
+        for (int c = 0; c < 9 && empty.X < 0; ++c)
+            if (game.Cells()[r][c].Value == -1) empty = {c, r};
+    game.SelectCell(empty.X, empty.Y);
+    QVERIFY(form.A_Copy->isEnabled());
+    QCOMPARE(form.PBar->Position(), 53);
+    const int n = game.LastCandidate(empty.Y, empty.X) + 1;
+    QVERIFY(n >= 1);
+    QCoreApplication::processEvents();
+
+    PaintCounter board(*form.PB);
+    const TNumberStrip strip = form.P_Zahlen->Strip();
+    const QPoint upperRow(strip.StripLeft + (n - 1) * strip.ButtonWidth + strip.ButtonWidth / 2,
+                          form.P_Zahlen->height() / 4);
+    QTest::mouseClick(form.P_Zahlen, Qt::LeftButton, Qt::NoModifier, upperRow);
+    QCOMPARE(game.Cells()[empty.Y][empty.X].Value, n);
+    QVERIFY(!form.A_Copy->isEnabled());
+    QCOMPARE(form.PBar->Position(), 54);
+    QCOMPARE(form.SB->PanelText(TStatusPanel::Points), QStringLiteral("20 Punkte"));
+    QTRY_COMPARE(board.Paints, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(board.Paints, 1);
 }
 
 void Form1Test::keysReachTheGame() {
     QTemporaryDir dir;
-    auto form = StartIn(dir);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    TGame& game = form->Game();
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TGame& game = form.Game();
     game.SelectCell(0, 0);
-    QTest::keyClick(form.get(), Qt::Key_Right);
-    QTest::keyClick(form.get(), Qt::Key_Down);
-    QCOMPARE(game.Selected, (TPoint{1, 1}));
-    QVERIFY(!game.ValueActive);
-    QTest::keyClick(form.get(), Qt::Key_Tab);
-    QVERIFY(game.ValueActive);
+    QTest::keyClick(&form, Qt::Key_Right);
+    QTest::keyClick(&form, Qt::Key_Down);
+    QCOMPARE(game.Selected(), (TPoint{1, 1}));
+    QVERIFY(!game.ValueActive());
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QVERIFY(game.ValueActive());
     // Find an empty cell and one of its candidates, then type it as a value.
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c)
-            if (game.Cells[r][c].Value == -1 && game.Selected == TPoint{1, 1}) game.SelectCell(c, r);
-    const TPoint s = game.Selected;
+            if (game.Cells()[r][c].Value == -1 && game.Selected() == TPoint{1, 1}) game.SelectCell(c, r);
+    const TPoint s = game.Selected();
     const int candidate = game.LastCandidate(s.Y, s.X) + 1;
-    QTest::keyClick(form.get(), static_cast<Qt::Key>(Qt::Key_0 + candidate));
-    QCOMPARE(game.Cells[s.Y][s.X].Value, candidate);
-    QCOMPARE(game.Points, 20);
-    QCOMPARE(form->SB->PanelText(TStatusPanel::Points), QStringLiteral("20 Punkte"));
-    QTest::keyClick(form.get(), Qt::Key_Escape);
-    QVERIFY(game.AbortRequested);
+    QTest::keyClick(&form, static_cast<Qt::Key>(Qt::Key_0 + candidate));
+    QCOMPARE(game.Cells()[s.Y][s.X].Value, candidate);
+    QCOMPARE(game.Points(), 20);
+    QCOMPARE(form.SB->PanelText(TStatusPanel::Points), QStringLiteral("20 Punkte"));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(game.AbortRequested());
 
     // Ctrl+C copies on an empty cell of a "3 x 4" board, and its "C" never becomes the 12.
-    form->TB_Click(103);
-    QTest::keyClick(form.get(), Qt::Key_Tab);
-    QVERIFY(!game.ValueActive);
+    form.TB_Click(103);
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QVERIFY(!game.ValueActive());
     TPoint target{-1, -1};
     for (int r = 0; r < 12 && target.X < 0; ++r)
         for (int c = 0; c < 12 && target.X < 0; ++c)
-            if (game.Cells[r][c].Value == -1 && game.Cells[r][c].Candidates[11]) target = {c, r};
+            if (game.Cells()[r][c].Value == -1 && game.Cells()[r][c].Candidates[11]) target = {c, r};
     QVERIFY(target.X >= 0);
     game.SelectCell(target.X, target.Y);
-    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(game.CopySource, target);
-    QCOMPARE(game.Cells[target.Y][target.X].Value, -1);
-    QCOMPARE(game.Cells[target.Y][target.X].Marks.Count(), 0);
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(game.CopySource(), target);
+    QCOMPARE(game.Cells()[target.Y][target.X].Value, -1);
+    QCOMPARE(game.Cells()[target.Y][target.X].Marks.Count(), 0);
     // Without Ctrl the same key toggles the mark 12 as usual.
-    QTest::keyClick(form.get(), Qt::Key_C);
-    QVERIFY(game.Cells[target.Y][target.X].Marks[11]);
+    QTest::keyClick(&form, Qt::Key_C);
+    QVERIFY(game.Cells()[target.Y][target.X].Marks[11]);
 }
 
 void Form1Test::boardIsCentredBetweenTheBars() {
     QTemporaryDir dir;
-    auto form = StartIn(dir);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    const QWidget* area = form->PB->parentWidget();
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QWidget* area = form.PB->parentWidget();
     const TBoardLayout expected = LayoutBoard(9, area->width(), area->height(), 0, 0, 0);
-    QCOMPARE(form->PB->geometry(), QRect(expected.Bounds.Left, expected.Bounds.Top, expected.Bounds.Width(),
-                                         expected.Bounds.Height()));
+    QCOMPARE(form.PB->geometry(), QRect(expected.Bounds.Left, expected.Bounds.Top, expected.Bounds.Width(),
+                                        expected.Bounds.Height()));
     const QSize before = area->size();
-    form->resize(700, 600);
+    form.resize(700, 600);
     QTRY_VERIFY(area->size() != before);
     const TBoardLayout grown = LayoutBoard(9, area->width(), area->height(), 0, 0, 0);
-    QTRY_COMPARE(form->PB->geometry().size(), QSize(grown.Bounds.Width(), grown.Bounds.Height()));
+    QTRY_COMPARE(form.PB->geometry().size(), QSize(grown.Bounds.Width(), grown.Bounds.Height()));
     QVERIFY(grown.CellWidth > expected.CellWidth);
 }
 
 void Form1Test::defaultSavIsRefusedInTheGamesFolder() {
     QTemporaryDir dir;
-    auto form = StartIn(dir);
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
     const QString folder = dir.path() + QLatin1Char('/');
     {
         test::ErrorBoxCatcher boxes;
-        form->SaveUnder(folder + QStringLiteral("DEFAULT.SAV"));
+        form.SaveUnder(folder + QStringLiteral("DEFAULT.SAV"));
         QCOMPARE(boxes.Texts,
                  QStringList{QStringLiteral("Der Dateiname \"Default.sav\" darf nicht benutzt werden.\n\n"
                                             "Das Spiel wird nicht gesichert!")});
@@ -289,9 +361,9 @@ void Form1Test::defaultSavIsRefusedInTheGamesFolder() {
     QVERIFY(!QFile::exists(folder + "Default.sav"));
     // Anywhere else the name is fine, and so is any other name here.
     QVERIFY(QDir(folder).mkdir(QStringLiteral("other")));
-    form->SaveUnder(folder + QStringLiteral("other/Default.sav"));
+    form.SaveUnder(folder + QStringLiteral("other/Default.sav"));
     QCOMPARE(ReadAll(folder + "other/Default.sav").size(), 1312);
-    form->SaveUnder(folder + QStringLiteral("mein Spiel"));
+    form.SaveUnder(folder + QStringLiteral("mein Spiel"));
     QCOMPARE(ReadAll(folder + "mein Spiel").size(), 1312);
 }
 
@@ -322,75 +394,73 @@ void Form1Test::proposedSaveName() {
     const QString american = TForm1::ProposedSaveName(now);
     QLocale::setDefault(before);
     QVERIFY2(!american.contains(QLatin1Char('/')), qPrintable(american));
-    QVERIFY2(american.startsWith(QStringLiteral("Game vom ") +
-                                 QString::number(now.date().month()) + QLatin1Char('-')),
+    QVERIFY2(american.startsWith(QStringLiteral("Game vom ") + QString::number(now.date().month()) +
+                                 QLatin1Char('-')),
              qPrintable(american));
 }
 
 void Form1Test::closingDuringGenerationIsRefused() {
     QTemporaryDir dir;
-    auto form = StartIn(dir);
-    form->show();
-    TGame& game = form->Game();
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    TGame& game = form.Game();
     bool refused = false;
     // The close request arrives while the generator lets events run.
-    QTimer::singleShot(0, form.get(), [&] { refused = game.Generating && !form->close(); });
-    form->SizeItems[7]->setChecked(true);
-    form->M_NewClick();
+    QTimer::singleShot(0, &form, [&] { refused = game.Generating() && !form.close(); });
+    form.SizeItems[7]->setChecked(true);
+    form.M_NewClick();
     QVERIFY(refused);
-    QVERIFY(form->isVisible());
-    QVERIFY(!game.Generating);
-    QVERIFY(form->close());
+    QVERIFY(form.isVisible());
+    QVERIFY(!game.Generating());
+    QVERIFY(form.close());
 }
 
 // The window's own wiring: minimizing stops the clock, restoring starts it again, unless
 // the game is over by then.
 void Form1Test::minimizingStopsTheClock() {
     QTemporaryDir dir;
-    auto form = StartIn(dir);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    TGame& game = form->Game();
-    QVERIFY(game.ClockRunning);
-    form->showMinimized();
-    QTRY_VERIFY(!game.ClockRunning);
-    QVERIFY(!form->Timer1.isActive());
-    form->showNormal();
-    QTRY_VERIFY(game.ClockRunning);
-    QVERIFY(form->Timer1.isActive());
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TGame& game = form.Game();
+    QVERIFY(game.ClockRunning());
+    form.showMinimized();
+    QTRY_VERIFY(!game.ClockRunning());
+    QVERIFY(!form.Timer1.isActive());
+    form.showNormal();
+    QTRY_VERIFY(game.ClockRunning());
+    QVERIFY(form.Timer1.isActive());
 
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c)
-            game.Cells[r][c].Value = (r * 3 + r / 3 + c) % 9 + 1;
-    game.UpdateCandidates();
-    QVERIFY(game.Finished);
-    form->showMinimized();
-    QTRY_VERIFY(!game.ClockRunning);
-    form->showNormal();
-    QTRY_VERIFY(!form->isMinimized());
+    game.ApplySavedGame(SolvedBoard());
+    QVERIFY(game.Finished());
+    QVERIFY(game.ClockRunning());
+    form.showMinimized();
+    QTRY_VERIFY(!game.ClockRunning());
+    form.showNormal();
+    QTRY_VERIFY(!form.isMinimized());
     QCoreApplication::processEvents();
-    QVERIFY(!game.ClockRunning);
-    QVERIFY(!form->Timer1.isActive());
+    QVERIFY(!game.ClockRunning());
+    QVERIFY(!form.Timer1.isActive());
 }
 
 void Form1Test::shutdownKeepsOrDeletesTheAutomaticSave() {
     QTemporaryDir dir;
     const QString autosave = dir.path() + QStringLiteral("/Default.sav");
     {
-        auto form = StartIn(dir);
-        form->FormDestroy();
+        auto started = StartIn(dir);
+        started->Finish();
         QVERIFY(QFile::exists(autosave));
     }
     {
-        auto form = StartIn(dir);
-        // Fill the board from a solved pattern: the game is finished.
-        TGame& game = form->Game();
-        for (int r = 0; r < 9; ++r)
-            for (int c = 0; c < 9; ++c)
-                game.Cells[r][c].Value = (r * 3 + r / 3 + c) % 9 + 1;
-        game.UpdateCandidates();
-        QVERIFY(game.Finished);
-        form->FormDestroy();
+        auto started = StartIn(dir);
+        TForm1& form = started->Form;
+        // A board filled from a solved pattern: the game is finished.
+        TGame& game = form.Game();
+        game.ApplySavedGame(SolvedBoard());
+        QVERIFY(game.Finished());
+        started->Finish();
         QVERIFY(!QFile::exists(autosave));
     }
 }
@@ -398,42 +468,42 @@ void Form1Test::shutdownKeepsOrDeletesTheAutomaticSave() {
 void Form1Test::startupContinuesTheSavedGame() {
     QTemporaryDir dir;
     test::FakeHost host;
-    TGame saved(host);
-    saved.ApplyShape(4);
-    saved.GameMode = 2;
-    saved.Seed = 8;
-    saved.GeneratePuzzle();
+    TGame generated(host);
+    generated.SetSeed(8);
+    generated.M_NewClick(4, 2);
+    TSavedGame saved = generated.ToSavedGame();
     saved.Points = 345;
     saved.PlayTime = 600;
-    SaveGame(saved.ToSavedGame(), Folder(dir) + "Default.sav");
+    SaveGame(saved, Folder(dir) + "Default.sav");
 
-    auto form = StartIn(dir);
-    TGame& game = form->Game();
-    QCOMPARE(game.GameSize, 4);
-    QCOMPARE(int(game.GameMode), 2);
-    QCOMPARE(game.Points, 345);
-    QCOMPARE(game.PlayTime, 601);
-    QCOMPARE(game.Selected, (TPoint{1, 1}));
-    QVERIFY(form->SizeItems[4]->isChecked());
-    QVERIFY(form->LevelButtons[2]->isChecked());
-    QCOMPARE(form->SB->PanelText(TStatusPanel::Points), QStringLiteral("345 Punkte"));
-    QCOMPARE(form->SB->PanelText(TStatusPanel::Time), QStringLiteral("Spielzeit:00:10:01"));
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    TGame& game = form.Game();
+    QCOMPARE(game.GameSize(), 4);
+    QCOMPARE(int(game.GameMode()), 2);
+    QCOMPARE(game.Points(), 345);
+    QCOMPARE(game.PlayTime(), 601);
+    QCOMPARE(game.Selected(), (TPoint{1, 1}));
+    QVERIFY(form.SizeItems[4]->isChecked());
+    QVERIFY(form.LevelButtons[2]->isChecked());
+    QCOMPARE(form.SB->PanelText(TStatusPanel::Points), QStringLiteral("345 Punkte"));
+    QCOMPARE(form.SB->PanelText(TStatusPanel::Time), QStringLiteral("Spielzeit:00:10:01"));
     for (int r = 0; r < 15; ++r)
         for (int c = 0; c < 15; ++c)
-            QCOMPARE(game.Cells[r][c].Value, saved.Cells[r][c].Value);
+            QCOMPARE(game.Cells()[r][c].Value, saved.Cells[r][c].Value);
 }
 
 namespace {
 
 // Starts the game in dir with the bytes of a damaged "Default.sav" and returns the text
 // of the error boxes shown while it starts.
-QString StartWithDamagedSave(const QTemporaryDir& dir, std::unique_ptr<TForm1>& form) {
+QString StartWithDamagedSave(const QTemporaryDir& dir, std::unique_ptr<test::StartedGame>& started) {
     QFile bad(dir.path() + QStringLiteral("/Default.sav"));
     if (!bad.open(QIODevice::WriteOnly)) return {};
     bad.write(QByteArray("\x01\x00\x00\x00\x00", 5));
     bad.close();
     test::ErrorBoxCatcher boxes;
-    form = StartIn(dir);
+    started = StartIn(dir);
     return boxes.Texts.join(QLatin1Char('|'));
 }
 
@@ -441,19 +511,20 @@ QString StartWithDamagedSave(const QTemporaryDir& dir, std::unique_ptr<TForm1>& 
 
 void Form1Test::damagedAutomaticSaveStartsANewGame() {
     QTemporaryDir dir;
-    std::unique_ptr<TForm1> form;
-    const QString text = StartWithDamagedSave(dir, form);
+    std::unique_ptr<test::StartedGame> started;
+    const QString text = StartWithDamagedSave(dir, started);
+    TForm1& form = started->Form;
     const QString autosave = dir.path() + QStringLiteral("/Default.sav");
     QCOMPARE(text,
              QStringLiteral("Stream-Lesefehler.\n\nDie Datei wurde als \"%1.bak\" aufbewahrt; ein neues "
                             "Spiel beginnt.")
                  .arg(autosave));
-    QCOMPARE(form->Game().CountFilled(), 53);
-    QVERIFY(form->Game().ClockRunning);
+    QCOMPARE(form.Game().CountFilled(), 53);
+    QVERIFY(form.Game().ClockRunning());
     // Moved aside before anything could write over it, replacing an older backup.
     QVERIFY(!QFile::exists(autosave));
     QCOMPARE(ReadAll(autosave + ".bak"), QByteArray("\x01\x00\x00\x00\x00", 5));
-    form->FormDestroy();
+    started->Finish();
     QCOMPARE(ReadAll(autosave).size(), 1312);
     QCOMPARE(ReadAll(autosave + ".bak"), QByteArray("\x01\x00\x00\x00\x00", 5));
 }
@@ -463,15 +534,16 @@ void Form1Test::damagedAutomaticSaveThatCannotMoveAsideStays() {
     const QString autosave = dir.path() + QStringLiteral("/Default.sav");
     // A folder of the backup's name that holds something: nothing can be renamed onto it.
     QVERIFY(QDir().mkpath(autosave + QStringLiteral(".bak/voll")));
-    std::unique_ptr<TForm1> form;
-    const QString text = StartWithDamagedSave(dir, form);
+    std::unique_ptr<test::StartedGame> started;
+    const QString text = StartWithDamagedSave(dir, started);
+    TForm1& form = started->Form;
     QCOMPARE(text,
              QStringLiteral("Stream-Lesefehler.\n\nDatei \"%1\" kann nicht in \"%1.bak\" umbenannt "
                             "werden. Zugriff verweigert.\nSie wird beim Beenden nicht überschrieben; ein "
                             "neues Spiel beginnt.")
                  .arg(autosave));
-    QCOMPARE(form->Game().CountFilled(), 53);
-    form->FormDestroy();
+    QCOMPARE(form.Game().CountFilled(), 53);
+    started->Finish();
     QCOMPARE(ReadAll(autosave), QByteArray("\x01\x00\x00\x00\x00", 5));
     // The settings are written all the same.
     QVERIFY(QFile::exists(dir.path() + QStringLiteral("/Sudoku.ini")));
@@ -486,7 +558,7 @@ void Form1Test::leftoversOfAKilledSaveAreRemovedAtStart() {
         QFile f(dir.path() + QLatin1Char('/') + name);
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    auto form = StartIn(dir);
+    auto started = StartIn(dir);
     for (const QString& name : leftovers)
         QVERIFY2(!QFile::exists(dir.path() + QLatin1Char('/') + name), qPrintable(name));
     for (const QString& name : others)
@@ -501,16 +573,17 @@ void Form1Test::settingsAreRestored() {
               "ValueActive=2\nLeft=100\nTop=80\nWidth=600\nHeight=500\n");
     ini.close();
     {
-        auto form = StartIn(dir);
-        TGame& game = form->Game();
-        QCOMPARE(game.GameSize, 7);
-        QCOMPARE(int(game.GameMode), 2);
-        QVERIFY(form->M_ShowPossibilities->isChecked());
-        QVERIFY(form->TB_Zeigen->isChecked());
-        QVERIFY(form->M_Panik->isChecked());
-        QVERIFY(game.ValueActive);
-        QCOMPARE(form->geometry(), QRect(100, 80, 600, 500));
-        form->FormDestroy();
+        auto started = StartIn(dir);
+        TForm1& form = started->Form;
+        TGame& game = form.Game();
+        QCOMPARE(game.GameSize(), 7);
+        QCOMPARE(int(game.GameMode()), 2);
+        QVERIFY(form.M_ShowPossibilities->isChecked());
+        QVERIFY(form.TB_Zeigen->isChecked());
+        QVERIFY(form.M_Panik->isChecked());
+        QVERIFY(game.ValueActive());
+        QCOMPARE(form.geometry(), QRect(100, 80, 600, 500));
+        started->Finish();
     }
     const QByteArray written = ReadAll(dir.path() + QStringLiteral("/Sudoku.ini"));
     QVERIFY(written.startsWith("; eigene Zeile\n[Sudoku]\nGameSize=7\nGameMode=2\nShowPossibilities=1\n"
@@ -530,15 +603,15 @@ void Form1Test::startUpPositionOnASmallScreen() {
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(settings);
         ini.close();
-        auto form = StartIn(dir);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const QRect placed = form->geometry();
+        auto started = StartIn(dir);
+        TForm1& form = started->Form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect placed = form.geometry();
         QCOMPARE(placed.size(), QSize(500, 470));
         QVERIFY2(available.contains(placed.adjusted(-4, -30, 4, 4)), "window reaches off the screen");
-        if (moved) form->setGeometry(QRect(available.topLeft() + QPoint(40, 60), placed.size()));
-        form->close();
-        form->FormDestroy();
+        if (moved) form.setGeometry(QRect(available.topLeft() + QPoint(40, 60), placed.size()));
+        started->Finish();
         TIniFile written(Folder(dir) + "Sudoku.ini");
         if (moved) {
             QCOMPARE(written.ReadInteger("Sudoku", "Left", 0), available.left() + 40);
@@ -563,18 +636,19 @@ void Form1Test::screenReaderFollowsTheWindow() {
     InstallAccessibility();
     SetAccessibleEventSink(RecordFocus);
     QTemporaryDir dir;
-    auto form = StartIn(dir);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QWidget* info = form->TB->widgetForAction(form->TB_Icon);
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWidget* info = form.TB->widgetForAction(form.TB_Icon);
     QVERIFY(info != nullptr);
     QCOMPARE(QAccessible::queryAccessibleInterface(info)->text(QAccessible::Name), QStringLiteral("Info"));
-    QVERIFY(form->TB_Icon->toolTip().isEmpty());
+    QVERIFY(form.TB_Icon->toolTip().isEmpty());
 
     focusNames.clear();
-    form->Game().SelectCell(0, 0);
-    QTest::keyClick(form.get(), Qt::Key_Right);
-    QTest::keyClick(form.get(), Qt::Key_Down);
+    form.Game().SelectCell(0, 0);
+    QTest::keyClick(&form, Qt::Key_Right);
+    QTest::keyClick(&form, Qt::Key_Down);
     SetAccessibleEventSink(nullptr);
     QVERIFY2(!focusNames.isEmpty(), "no cell was read");
     QVERIFY2(focusNames.last().startsWith(QStringLiteral("Zeile 2, Spalte 2: ")),
@@ -594,30 +668,32 @@ void Form1Test::desktopKeys() {
     QFETCH(QString, item);
     QFETCH(QKeySequence, keys);
     QTemporaryDir dir;
-    auto form = StartIn(dir);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    auto* action = form->findChild<QAction*>(item);
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* action = form.findChild<QAction*>(item);
     QVERIFY(action != nullptr);
     QCOMPARE(action->shortcut(), keys);
     // The save dialog is the only one these keys open here; it is cancelled as it shows.
     QString dialogTitle;
-    QTimer::singleShot(0, form.get(), [&] {
+    QTimer::singleShot(0, &form, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             dialogTitle = dialog->windowTitle();
             dialog->reject();
         }
     });
     QSignalSpy triggered(action, &QAction::triggered);
-    QTest::keySequence(form.get(), keys);
+    QTest::keySequence(&form, keys);
     QCOMPARE(triggered.count(), 1);
-    if (item == "M_Quit") QTRY_VERIFY(!form->isVisible()); // the normal close path
+    if (item == "M_Quit") QTRY_VERIFY(!form.isVisible()); // the normal close path
     if (item == "M_Save") QCOMPARE(dialogTitle, QStringLiteral("Speichern"));
 }
 
 void Form1Test::everyMenuItemHasAnAccessLetter() {
     QTemporaryDir dir;
-    auto form = StartIn(dir);
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
     std::function<void(QMenu*)> check = [&](QMenu* menu) {
         for (QAction* a : menu->actions()) {
             if (a->isSeparator()) continue;
@@ -626,28 +702,29 @@ void Form1Test::everyMenuItemHasAnAccessLetter() {
         }
     };
     int menus = 0;
-    for (QAction* top : form->menuBar()->actions()) {
+    for (QAction* top : form.menuBar()->actions()) {
         QVERIFY(!QKeySequence::mnemonic(top->text()).isEmpty());
         check(top->menu());
         ++menus;
     }
     QCOMPARE(menus, 3);
     // The letters only underline: the captions read as before.
-    QCOMPARE(form->M_Restart->iconText(), QStringLiteral("Neustart"));
-    QCOMPARE(form->SizeItems[7]->iconText(), QStringLiteral("5 x 5"));
-    QCOMPARE(form->LevelItems[3]->iconText(), QStringLiteral("leer"));
+    QCOMPARE(form.M_Restart->iconText(), QStringLiteral("Neustart"));
+    QCOMPARE(form.SizeItems[7]->iconText(), QStringLiteral("5 x 5"));
+    QCOMPARE(form.LevelItems[3]->iconText(), QStringLiteral("leer"));
 }
 
 // The letters A to P are numbers on the larger boards, with or without Ctrl: no new
 // shortcut takes them (Ctrl+C for copying is the old exception, and only while enabled).
 void Form1Test::glyphKeysAreNoShortcuts() {
     QTemporaryDir dir;
-    auto form = StartIn(dir);
-    for (QAction* a : form->findChildren<QAction*>()) {
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    for (QAction* a : form.findChildren<QAction*>()) {
         for (const QKeySequence& keys : a->shortcuts()) {
             for (char glyph = 'A'; glyph <= 'P'; ++glyph) {
                 const int key = Qt::Key_A + (glyph - 'A');
-                if (a == form->A_Copy && glyph == 'C') continue;
+                if (a == form.A_Copy && glyph == 'C') continue;
                 QVERIFY2(keys != QKeySequence(key) && keys != QKeySequence(Qt::CTRL | key),
                          qPrintable(a->objectName() + QLatin1Char(' ') + keys.toString()));
             }
@@ -663,11 +740,9 @@ void Form1Test::installedGameKeepsItsFilesInThePlayersFolders() {
     QVERIFY(QDir().mkpath(dir.path() + "/conf") && QDir().mkpath(dir.path() + "/data"));
     const TFileLocations files = ChooseFileLocations(root + "app/", false, root + "conf/", root + "data/");
     {
-        TForm1 form(root + "app/", files);
-        form.ErrorSound = [] {};
-        QCOMPARE(form.Session().Files().SaveFolder, root + "data/");
-        form.close();
-        form.FormDestroy();
+        test::StartedGame started(root + "app/", files);
+        QCOMPARE(started.Form.Files().SaveFolder, root + "data/");
+        started.Finish();
     }
     QCOMPARE(ReadAll(dir.path() + "/data/Default.sav").size(), 1312);
     QVERIFY(ReadAll(dir.path() + "/conf/Sudoku.ini").startsWith("[Sudoku]"));
@@ -676,12 +751,11 @@ void Form1Test::installedGameKeepsItsFilesInThePlayersFolders() {
     QVERIFY(!QFile::exists(dir.path() + "/conf/Default.sav"));
 
     // The automatic save of the data folder is the one name a save must not take.
-    TForm1 again(root + "app/", files);
-    again.ErrorSound = [] {};
+    test::StartedGame again(root + "app/", files);
     QTimer::singleShot(0, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
     });
-    again.SaveUnder(dir.path() + "/data/DEFAULT.SAV");
+    again.Form.SaveUnder(dir.path() + "/data/DEFAULT.SAV");
     QCOMPARE(ReadAll(dir.path() + "/data/Default.sav").size(), 1312);
     QVERIFY(!QFile::exists(dir.path() + "/data/DEFAULT.SAV"));
 }
@@ -695,31 +769,32 @@ void Form1Test::floatingPanelCountsFromBelowTheMenuBar() {
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Sudoku]\nGameSize=7\n");
     ini.close();
-    auto form = StartIn(dir);
-    const TSettings& settings = form->Session().Settings();
-    TForm2 panel(form->Game(), QPoint(settings.Left_I, settings.Top_I), form->centralWidget());
-    form->AttachWindows(nullptr, &panel, nullptr, nullptr, nullptr);
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    // The window's own floating panel, where the settings of the start put it.
+    const TSettings& settings = started->Session.Settings();
+    TForm2& panel = form.Form2();
+    QCOMPARE(panel.parentWidget(), form.centralWidget());
+    QCOMPARE(panel.pos(), QPoint(settings.Left_I, settings.Top_I));
     panel.show();
     panel.raise();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(panel.isVisible());
-    const int menuBottom = form->menuBar()->geometry().bottom() + 1;
-    QCOMPARE(form->TB->mapTo(form.get(), QPoint(0, 0)), QPoint(0, menuBottom));
-    QCOMPARE(panel.mapTo(form.get(), QPoint(0, 0)), QPoint(20, menuBottom + 20));
+    const int menuBottom = form.menuBar()->geometry().bottom() + 1;
+    QCOMPARE(form.TB->mapTo(&form, QPoint(0, 0)), QPoint(0, menuBottom));
+    QCOMPARE(panel.mapTo(&form, QPoint(0, 0)), QPoint(20, menuBottom + 20));
     // Its outline, blended over the toolbar, is the darkest pixel there.
-    const QImage shot = form->grab().toImage();
+    const QImage shot = form.grab().toImage();
     const int dpr = qRound(shot.devicePixelRatio());
     const auto grey = [&](int x, int y) { return qGray(shot.pixel(x * dpr, y * dpr)); };
     QVERIFY(grey(20, menuBottom + 20) < grey(19, menuBottom + 20));
     QVERIFY(grey(20, menuBottom + 20) < grey(20, menuBottom + 19));
     // At exit the same numbers go back into the settings.
-    form->close();
-    form->FormDestroy();
+    started->Finish();
     TIniFile written(Folder(dir) + "Sudoku.ini");
     QCOMPARE(written.ReadInteger("Sudoku", "Left_I", 0), 20);
     QCOMPARE(written.ReadInteger("Sudoku", "Top_I", 0), 20);
-    form->AttachWindows(nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 QTEST_MAIN(Form1Test)

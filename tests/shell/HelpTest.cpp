@@ -8,6 +8,7 @@
 #include "FileLocations.h"
 #include "Help.h"
 #include "ModalTools.h"
+#include "StartedGame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,16 +47,15 @@ void Touch(const QString& path, const QByteArray& text = {}) {
     if (file.open(QIODevice::WriteOnly)) file.write(text);
 }
 
+// The game started in the folder, with the help the main window builds for itself.
 struct Game {
     explicit Game(const QTemporaryDir& dir)
-        : folder(dir.path().toStdString() + "/"), form(std::make_unique<TForm1>(folder)),
-          help(std::make_unique<THelp>(folder, form.get())) {
-        form->ErrorSound = [] {};
-        form->AttachWindows(nullptr, nullptr, nullptr, nullptr, help.get());
-    }
+        : folder(dir.path().toStdString() + "/"), started(std::make_unique<test::StartedGame>(folder)),
+          form(&started->Form), help(&form->Help()) {}
     std::string folder;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<THelp> help;
+    std::unique_ptr<test::StartedGame> started;
+    TForm1* form;
+    THelp* help;
 };
 
 } // namespace
@@ -94,23 +94,23 @@ private Q_SLOTS:
         QVERIFY(form.Timer1.isActive());
 
         bool checked = false;
-        connect(game.help.get(), &THelp::Started, this, [&] {
+        connect(game.help, &THelp::Started, this, [&] {
             QVERIFY(game.help->IsRunning());
             QVERIFY(!form.Timer1.isActive());
-            const int time = state.PlayTime;
+            const int time = state.PlayTime();
             // Keys, shortcuts and clicks do nothing.
             QTest::keyClick(&form, Qt::Key_Right);
             QTest::keyClick(&form, Qt::Key_Tab);
             QTest::keyClick(&form, Qt::Key_F2);
-            QCOMPARE(state.Selected, (TPoint{0, 0}));
-            QVERIFY(!state.ValueActive);
-            QVERIFY(!state.Generating);
+            QCOMPARE(state.Selected(), (TPoint{0, 0}));
+            QVERIFY(!state.ValueActive());
+            QVERIFY(!state.Generating());
             // The window manager's close button is refused.
             QVERIFY(!form.close());
             QVERIFY(form.isVisible());
             // The clock stands still, however long the help is read.
             QTest::qWait(1300);
-            QCOMPARE(state.PlayTime, time);
+            QCOMPARE(state.PlayTime(), time);
             checked = true;
             Touch(dir.path() + QStringLiteral("/close"));
         });
@@ -126,7 +126,7 @@ private Q_SLOTS:
         // The game goes on as after a modal window.
         QVERIFY(form.Timer1.isActive());
         QTest::keyClick(&form, Qt::Key_Right);
-        QCOMPARE(state.Selected, (TPoint{1, 0}));
+        QCOMPARE(state.Selected(), (TPoint{1, 0}));
     }
 
     // A signal or the end of the session ends the viewer as the game's end would, without
@@ -142,7 +142,7 @@ private Q_SLOTS:
         script.close();
         Game game(dir);
         test::ErrorBoxCatcher boxes;
-        connect(game.help.get(), &THelp::Started, this, [&] { game.help->EndViewer(); });
+        connect(game.help, &THelp::Started, this, [&] { game.help->EndViewer(); });
         game.form->M_HelpClick();
         QVERIFY(QFile::exists(dir.path() + QStringLiteral("/ended")));
         QVERIFY(!game.help->IsRunning());
@@ -183,7 +183,7 @@ private Q_SLOTS:
             return browserOpens;
         };
         QStringList messages;
-        connect(game.help.get(), &THelp::Message, this, [&](const QString& text) { messages << text; });
+        connect(game.help, &THelp::Message, this, [&](const QString& text) { messages << text; });
         test::ErrorBoxCatcher boxes;
         game.form->M_HelpClick();
 
@@ -225,7 +225,7 @@ private Q_SLOTS:
         Game game(dir);
         test::ErrorBoxCatcher boxes;
         qint64 pid = 0;
-        connect(game.help.get(), &THelp::Started, this, [&] {
+        connect(game.help, &THelp::Started, this, [&] {
             // The script writes its id first thing.
             const auto readPid = [&dir] {
                 QFile pidFile(dir.path() + QStringLiteral("/pid"));
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         test::ErrorBoxCatcher boxes;
         bool refused = false;
-        connect(game.help.get(), &THelp::Started, this, [&] {
+        connect(game.help, &THelp::Started, this, [&] {
             refused = !form.close();
             QVERIFY(form.isVisible());
         });

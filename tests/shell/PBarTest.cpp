@@ -7,6 +7,7 @@
 #include "SystemColors.h"
 
 #include "FakeHost.h"
+#include "StartedGame.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -64,8 +65,8 @@ private Q_SLOTS:
 
 void PBarTest::afterANewGame() {
     QTemporaryDir dir;
-    TForm1 form(Folder(dir));
-    form.ErrorSound = [] {};
+    test::StartedGame started(Folder(dir));
+    TForm1& form = started.Form;
     QCOMPARE(form.Game().CountFilled(), 53);
     QCOMPARE(form.PBar->Max(), 81);
     QCOMPARE(form.PBar->Position(), 53);
@@ -76,25 +77,22 @@ void PBarTest::afterANewGame() {
 
 void PBarTest::afterALoad() {
     QTemporaryDir dir;
-    TForm1 form(Folder(dir));
-    form.ErrorSound = [] {};
+    test::StartedGame started(Folder(dir));
+    TForm1& form = started.Form;
 
     // A "5 x 5" board with 281 of 625 cells given ("mittel") and a few more entered.
     test::FakeHost host;
     TGame saved(host);
-    saved.ApplyShape(7);
-    saved.GameMode = 1;
-    saved.Seed = 11;
-    saved.GeneratePuzzle();
+    saved.SetSeed(11);
+    saved.M_NewClick(7, 1);
     int entered = 0;
     for (int r = 0; r < 25 && entered < 19; ++r)
         for (int c = 0; c < 25 && entered < 19; ++c)
-            if (saved.Cells[r][c].Value == -1 && saved.Cells[r][c].Candidates.Bits() != 0) {
-                saved.Selected = {c, r};
-                saved.ValueActive = true;
-                const int n = __builtin_ctz(saved.Cells[r][c].Candidates.Bits()) + 1;
+            if (saved.Cells()[r][c].Value == -1 && saved.Cells()[r][c].Candidates.Bits() != 0) {
+                saved.SelectCell(c, r);
+                const int n = __builtin_ctz(saved.Cells()[r][c].Candidates.Bits()) + 1;
                 saved.EnterNumber(n, true);
-                if (saved.Cells[r][c].Value == n) ++entered;
+                if (saved.Cells()[r][c].Value == n) ++entered;
             }
     const int filled = saved.CountFilled();
     QVERIFY(filled > 281);
@@ -137,20 +135,20 @@ private:
 // the puzzle is generated.
 void PBarTest::generationRepaintsOnlyChangedPixels() {
     QTemporaryDir dir;
-    TForm1 form(Folder(dir));
-    form.ErrorSound = [] {};
+    test::StartedGame started(Folder(dir));
+    TForm1& form = started.Form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
 
     bool ranWhileGenerating = false;
-    QTimer::singleShot(0, &form, [&] { ranWhileGenerating = form.Game().Generating; });
+    QTimer::singleShot(0, &form, [&] { ranWhileGenerating = form.Game().Generating(); });
     TPaintLog log(*form.PBar);
     form.SizeItems[7]->setChecked(true);
-    form.Game().Seed = 5;
+    form.Game().SetSeed(5);
     form.M_NewClick();
     QVERIFY(ranWhileGenerating);
-    QVERIFY(!form.Game().Generating);
+    QVERIFY(!form.Game().Generating());
 
     // The end has 98 pixels to move through, and it is shown each time it moves. Only
     // the few repaints of the whole window (board hidden, toolbar disabled, new maximum)
@@ -163,7 +161,7 @@ void PBarTest::generationRepaintsOnlyChangedPixels() {
         repeats <= 4,
         qPrintable(
             QStringLiteral("%1 of %2 paints repeat the end before them").arg(repeats).arg(log.Ends.size())));
-    QVERIFY(form.Game().LastGeneratorStats.Attempts > static_cast<std::int64_t>(log.Ends.size()));
+    QVERIFY(form.Game().LastGeneratorStats().Attempts > static_cast<std::int64_t>(log.Ends.size()));
     CheckBar(*form.PBar, static_cast<int>(std::nearbyint(98.0 / 625 * form.Game().CountFilled())));
 }
 

@@ -31,7 +31,7 @@ const QString WrongNumber = QStringLiteral("Diese Zahl führt hier nicht zur Lö
 constexpr int DesignWidth = 454;
 
 // Where the bar writes a panel's text: two pixels inside its sunken field on either side.
-QRect TextArea(const TStatusBar& bar, int panel) {
+QRect TextArea(const TStatusBar& bar, TStatusPanel panel) {
     return bar.PanelRect(panel).adjusted(2, 2, -4, 0);
 }
 
@@ -100,10 +100,10 @@ private Q_SLOTS:
         TStatusBar bar;
         bar.resize(DesignWidth, TStatusBar::BarHeight);
         bar.SetPanelText(TStatusPanel::Message, WrongNumber);
-        QCOMPARE(bar.PanelRect(0).width(), 106);
-        QCOMPARE(bar.PanelRect(1).width(), 80);
-        QCOMPARE(bar.PanelRect(2).width(), 120);
-        QCOMPARE(bar.PanelRect(3).right(), DesignWidth - 1);
+        QCOMPARE(bar.PanelRect(TStatusPanel::Progress).width(), 106);
+        QCOMPARE(bar.PanelRect(TStatusPanel::Points).width(), 80);
+        QCOMPARE(bar.PanelRect(TStatusPanel::Time).width(), 120);
+        QCOMPARE(bar.PanelRect(TStatusPanel::Message).right(), DesignWidth - 1);
     }
 
     // The design face: the stand-in for "Tahoma" is loaded, at 8 points beside the usual
@@ -117,15 +117,15 @@ private Q_SLOTS:
         QCOMPARE(bar.height(), TStatusBar::BarHeight);
         bar.SetPanelText(TStatusPanel::Points, QStringLiteral("12345 Punkte"));
         bar.SetPanelText(TStatusPanel::Time, QStringLiteral("Spielzeit:00:00:00"));
-        QCOMPARE(bar.PanelRect(1).width(), 80);
-        QCOMPARE(bar.PanelRect(2).width(), 120);
+        QCOMPARE(bar.PanelRect(TStatusPanel::Points).width(), 80);
+        QCOMPARE(bar.PanelRect(TStatusPanel::Time).width(), 120);
     }
 
     // Every text the game writes into the score and clock panels shows in full, at the
     // design size and with bigger desktop fonts, where the panels grow by the same factor.
     void textsShowWhole_data() {
         QTest::addColumn<qreal>("desktopPoints");
-        QTest::addColumn<int>("panel");
+        QTest::addColumn<int>("panelIndex");
         QTest::addColumn<QString>("text");
         const struct {
             const char* name;
@@ -143,14 +143,15 @@ private Q_SLOTS:
     }
     void textsShowWhole() {
         QFETCH(qreal, desktopPoints);
-        QFETCH(int, panel);
+        QFETCH(int, panelIndex);
+        const auto panel = static_cast<TStatusPanel>(panelIndex);
         QFETCH(QString, text);
         const TDesktopFont desktop(desktopPoints);
         TStatusBar bar;
         const qreal scale = desktopPoints / 9.0;
         // The window of the design size, grown by the same factor.
         bar.resize(static_cast<int>(std::lround(DesignWidth * scale)), bar.height());
-        bar.SetPanelText(static_cast<TStatusPanel>(panel), text);
+        bar.SetPanelText(panel, text);
 
         // The panel's pixels are those of the whole text written without any bounds.
         const QImage shown = sudoku::test::Render(bar);
@@ -182,8 +183,9 @@ private Q_SLOTS:
 
         QCOMPARE(bar.font().pointSizeF(), 8.0 * scale);
         QVERIFY(bar.height() >= std::lround(TStatusBar::BarHeight * scale));
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(bar.PanelRect(i).width() >= std::lround(TStatusBar::PanelWidths[i] * scale));
+        for (TStatusPanel fixed : {TStatusPanel::Progress, TStatusPanel::Points, TStatusPanel::Time})
+            QVERIFY(bar.PanelRect(fixed).width() >=
+                    std::lround(TStatusBar::PanelWidths[static_cast<int>(fixed)] * scale));
     }
 
     // The progress bar lies in the first panel's field, at the design size (3, 2, 100 x 15)
@@ -196,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(progress->geometry(), QRect(3, 2, 100, TStatusBar::BarHeight - 4));
         const TDesktopFont desktop(12.0);
         QCOMPARE(bar.font().pointSizeF(), 8.0 * 12.0 / 9.0);
-        QCOMPARE(bar.PanelRect(0).width(), 141);
+        QCOMPARE(bar.PanelRect(TStatusPanel::Progress).width(), 141);
         QCOMPARE(progress->geometry(), QRect(3, 2, 141 - 6, bar.height() - 4));
         QVERIFY(bar.height() >= 25);
     }
@@ -218,34 +220,35 @@ private Q_SLOTS:
         bar.resize(width, TStatusBar::BarHeight);
         bar.SetPanelText(TStatusPanel::Message, text);
         QCOMPARE(bar.PanelText(TStatusPanel::Message), text);
-        const QString shown = bar.ShownText(3);
+        const QString shown = bar.ShownText(TStatusPanel::Message);
         if (shortened) {
             QVERIFY(shown.endsWith(QChar(0x2026)));
             QVERIFY(text.startsWith(shown.chopped(1)));
             // What is shown fits between the panel's sides with their padding.
-            QVERIFY(bar.fontMetrics().horizontalAdvance(shown) <= bar.PanelRect(3).width() - 6);
-            QCOMPARE(bar.PanelToolTip(3), text);
+            QVERIFY(bar.fontMetrics().horizontalAdvance(shown) <= bar.PanelRect(TStatusPanel::Message).width() - 6);
+            QCOMPARE(bar.PanelToolTip(TStatusPanel::Message), text);
         } else {
             QCOMPARE(shown, text);
-            QVERIFY(bar.PanelToolTip(3).isEmpty());
+            QVERIFY(bar.PanelToolTip(TStatusPanel::Message).isEmpty());
         }
     }
 
     // The drawn text stops inside the panel's padding, also for the score and time panels.
     void inkStaysInsideThePanel_data() {
-        QTest::addColumn<int>("panel");
+        QTest::addColumn<int>("panelIndex");
         QTest::newRow("score") << 1;
         QTest::newRow("time") << 2;
         QTest::newRow("message") << 3;
     }
     void inkStaysInsideThePanel() {
-        QFETCH(int, panel);
+        QFETCH(int, panelIndex);
+        const auto panel = static_cast<TStatusPanel>(panelIndex);
         TStatusBar bar;
         bar.resize(DesignWidth, TStatusBar::BarHeight);
         bar.SetPanelText(static_cast<TStatusPanel>(panel), WrongNumber + WrongNumber);
         const QImage image = bar.grab().toImage();
         const QRgb background = bar.palette().color(QPalette::Window).rgb();
-        const QRect r = bar.PanelRect(panel);
+        const QRect r = bar.PanelRect(static_cast<TStatusPanel>(panel));
         // The padding left of the panel's right bevel and the gap right of it.
         for (int x : {r.right() - 3, r.right() - 1, r.right()})
             for (int y = 4; y < r.bottom() - 1; ++y)
@@ -260,12 +263,12 @@ private Q_SLOTS:
         bar.SetPanelText(TStatusPanel::Message, WrongNumber);
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
-        const QPoint inMessage = bar.PanelRect(3).center();
+        const QPoint inMessage = bar.PanelRect(TStatusPanel::Message).center();
         QHelpEvent onMessage(QEvent::ToolTip, inMessage, bar.mapToGlobal(inMessage));
         QApplication::sendEvent(&bar, &onMessage);
         QTRY_COMPARE(QToolTip::text(), WrongNumber);
         // The time fits its panel: no tooltip there.
-        const QPoint inTime = bar.PanelRect(2).center();
+        const QPoint inTime = bar.PanelRect(TStatusPanel::Time).center();
         QHelpEvent onTime(QEvent::ToolTip, inTime, bar.mapToGlobal(inTime));
         QApplication::sendEvent(&bar, &onTime);
         QTRY_VERIFY(!QToolTip::isVisible());

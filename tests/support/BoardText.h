@@ -1,21 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Boards written as text for the tests: one row per line, a glyph per cell, "." empty.
+// A board reaches a game the way a player's board does: as a saved game that is loaded.
 #pragma once
 
 #include "Game.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace sudoku::test {
 
-// Sets up the shape and the values; every other field is as after ResetBoard.
-inline void LoadBoard(TGame& game, int gameSize, const std::vector<std::string>& rows) {
-    game.ApplyShape(gameSize);
-    game.ResetBoard();
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
-            if (rows[r][c] != '.') game.Cells[r][c].Value = NumberOfGlyph(rows[r][c]);
+// A set of GridSize Booleans with bit k standing for entry k.
+inline TBoolArray BoolsOf(int size, std::uint32_t bits) {
+    TBoolArray set(size, false);
+    for (int k = 0; k < size; ++k)
+        set.Set(k, (bits >> k) & 1u);
+    return set;
+}
+
+// The record of a game of the shape gameSize whose cells hold the numbers of rows, with
+// no marks and no flags; as given numbers when given is set.
+inline TSavedGame BoardRecord(int gameSize, const std::vector<std::string>& rows, bool given = false) {
+    TSavedGame saved = EmptySavedGame(gameSize);
+    const int g = static_cast<int>(saved.Cells.size());
+    for (int r = 0; r < static_cast<int>(rows.size()) && r < g; ++r)
+        for (int c = 0; c < static_cast<int>(rows[r].size()) && c < g; ++c)
+            if (rows[r][c] != '.') {
+                saved.Cells[r][c].Value = NumberOfGlyph(rows[r][c]);
+                saved.Cells[r][c].Given = given;
+            }
+    saved.PlayTime = 0;
+    return saved;
+}
+
+// Loads the board as "Laden" does: shape, numbers and candidates, cell (1, 1) selected,
+// one clock tick, the clock running.
+inline void LoadBoard(TGame& game, int gameSize, const std::vector<std::string>& rows, bool given = false) {
+    game.ApplySavedGame(BoardRecord(gameSize, rows, given));
 }
 
 } // namespace sudoku::test

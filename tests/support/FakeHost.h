@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A host that records what the rules ask of the window.
+// A host that records what the rules report and ask of the window.
 #pragma once
 
 #include "Game.h"
@@ -15,7 +15,11 @@ namespace sudoku::test {
 class FakeHost : public IGameHost {
 public:
     std::map<TStatusPanel, std::string> Status; // last text per panel
-    std::vector<std::string> Calls;             // every request in order, for sequence checks
+    // Every report and request in order, for sequence checks: "beginNewGame", "shape",
+    // "boardEnabled"/"boardDisabled", "statusN:text", "clockStart"/"clockStop",
+    // "endNewGame", "repaintStatus", "errorSound", "askName", "showHighscore".
+    std::vector<std::string> Calls;
+    std::vector<TChanges> Reports; // every report of changes, in order
     int Progress = -1;
     int ProgressMax = -1;
     int PendingEventRuns = 0;
@@ -31,17 +35,39 @@ public:
     std::function<void()> OnPendingEvents;
     std::function<void(int)> OnProgress;
 
-    void SetStatusText(TStatusPanel panel, const std::string& text) override {
-        Status[panel] = text;
-        Calls.push_back("status" + std::to_string(static_cast<int>(panel)) + ":" + text);
+    void GameChanged(const TGame& game, TChanges changes) override {
+        Reports.push_back(changes);
+        if (changes.Has(TChange::NewGameBegins)) Calls.push_back("beginNewGame");
+        if (changes.Has(TChange::Shape)) Calls.push_back("shape");
+        if (changes.Has(TChange::BoardInput)) {
+            BoardEnabled = game.BoardTakesInput();
+            Calls.push_back(BoardEnabled ? "boardEnabled" : "boardDisabled");
+        }
+        if (changes.Has(TChange::Board)) ++BoardInvalidations;
+        if (changes.Has(TChange::Selection)) {
+            CopyAvailable = game.CopyAvailable();
+            PasteAvailable = game.PasteAvailable();
+        }
+        if (changes.Has(TChange::NewGameEnds)) Calls.push_back("endNewGame");
+        if (changes.Has(TChange::Progress)) {
+            ProgressMax = game.ProgressMax();
+            Progress = game.Progress();
+            if (OnProgress) OnProgress(Progress);
+        }
+        const std::pair<TChange, TStatusPanel> texts[] = {{TChange::PointsText, TStatusPanel::Points},
+                                                          {TChange::TimeText, TStatusPanel::Time},
+                                                          {TChange::MessageText, TStatusPanel::Message}};
+        for (const auto& [change, panel] : texts) {
+            if (!changes.Has(change)) continue;
+            Status[panel] = game.StatusText(panel);
+            Calls.push_back("status" + std::to_string(static_cast<int>(panel)) + ":" + Status[panel]);
+        }
+        if (changes.Has(TChange::Clock)) {
+            ClockRunning = game.ClockRunning();
+            Calls.push_back(ClockRunning ? "clockStart" : "clockStop");
+        }
     }
     void RepaintStatusBar() override { Calls.push_back("repaintStatus"); }
-    void InvalidateBoard() override { ++BoardInvalidations; }
-    void SetProgressMax(int max) override { ProgressMax = max; }
-    void SetProgress(int position) override {
-        Progress = position;
-        if (OnProgress) OnProgress(position);
-    }
     void ProcessPendingEvents() override {
         ++PendingEventRuns;
         if (OnPendingEvents) OnPendingEvents();
@@ -50,20 +76,6 @@ public:
         ++ErrorSounds;
         Calls.push_back("errorSound");
     }
-    void ClockChanged(bool running) override {
-        ClockRunning = running;
-        Calls.push_back(running ? "clockStart" : "clockStop");
-    }
-    void ClipboardStateChanged(bool copy, bool paste) override {
-        CopyAvailable = copy;
-        PasteAvailable = paste;
-    }
-    void SetBoardEnabled(bool enabled) override {
-        BoardEnabled = enabled;
-        Calls.push_back(enabled ? "boardEnabled" : "boardDisabled");
-    }
-    void BeginNewGame() override { Calls.push_back("beginNewGame"); }
-    void EndNewGame() override { Calls.push_back("endNewGame"); }
     std::string AskPlayerName() override {
         Calls.push_back("askName");
         return NameToGive;
@@ -72,7 +84,6 @@ public:
         Highscores.push_back(entry);
         Calls.push_back("showHighscore");
     }
-    void GameLoaded() override { Calls.push_back("gameLoaded"); }
 };
 
 } // namespace sudoku::test

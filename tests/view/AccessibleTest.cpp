@@ -17,6 +17,7 @@
 #include "AccessibleEvents.h"
 
 using namespace sudoku;
+using sudoku::test::BoardRecord;
 using sudoku::test::FakeHost;
 using sudoku::test::LoadBoard;
 using sudoku::test::Record;
@@ -65,9 +66,11 @@ private Q_SLOTS:
         QFETCH(QString, name);
         FakeHost host;
         TGame game(host);
-        // Row 3 holds every number but 7, so 7 is the one possibility at (row 3, column 5).
-        LoadBoard(game, gameSize, {"", "", gameSize == 1 ? "1234.5689" : ""});
-        TCell& cell = game.Cells[2][4];
+        // Row 3 holds every number but 7, so 7 is the one possibility at (row 3, column 5);
+        // for the dead end a 7 at the top of column 5 takes that too.
+        TSavedGame record =
+            BoardRecord(gameSize, {setup == "dead end" ? "....7" : "", "", gameSize == 1 ? "1234.5689" : ""});
+        TCell& cell = record.Cells[2][4];
         const QStringList words = setup.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (!words.isEmpty() && (words[0] == "given" || words[0] == "value")) {
             cell.Value = words[1].toInt();
@@ -76,10 +79,13 @@ private Q_SLOTS:
         if (!words.isEmpty() && words[0] == "marks")
             for (int i = 1; i < words.size(); ++i)
                 cell.Marks[words[i].toInt() - 1] = true;
-        if (setup == "grouped") cell.Grouped = true;
-        game.UpdateCandidates();
-        if (setup == "dead end") cell.Candidates.Fill(false);
-        game.ShowPossibilities = possibilities;
+        game.ApplySavedGame(record);
+        if (setup == "grouped") {
+            // A Ctrl-click elsewhere puts the cell selected so far into the group.
+            game.SelectCell(4, 2);
+            game.PressOnBoard({0, 0}, true, false);
+        }
+        game.SetShowPossibilities(possibilities);
         TBoardView board(game);
         board.resize(460, 330);
         QAccessibleInterface* iface = Cell(&board, 2, 4);
@@ -124,8 +130,7 @@ private Q_SLOTS:
     void followsTheSelection() {
         FakeHost host;
         TGame game(host);
-        LoadBoard(game, 1, {"", "", "....7"});
-        game.Cells[2][4].Given = true;
+        LoadBoard(game, 1, {"", "", "....7"}, true);
         TBoardView board(game);
         board.resize(451, 325);
         game.SelectCell(4, 2);
@@ -158,7 +163,7 @@ private Q_SLOTS:
 
         // A mark in the selected cell: its new name.
         seen.clear();
-        game.Cells[2][5].Marks[2] = true;
+        game.EnterNumber(3, false);
         AnnounceBoardChanges(&board);
         QCOMPARE(int(seen.size()), 1);
         QCOMPARE(seen[0].type, QAccessible::NameChanged);

@@ -11,6 +11,8 @@
 #include <QtTest>
 
 using namespace sudoku;
+using sudoku::test::BoardRecord;
+using sudoku::test::BoolsOf;
 using sudoku::test::CountColour;
 using sudoku::test::FakeHost;
 using sudoku::test::LoadBoard;
@@ -21,7 +23,6 @@ QColor Rgb(int r, int g, int b) {
     return QColor(r, g, b);
 }
 
-// Counts pixels of one colour inside a rectangle of the image.
 } // namespace
 
 class BoardViewTest : public QObject {
@@ -113,27 +114,36 @@ void BoardViewTest::smallGlyphGeometry() {
 void BoardViewTest::gridWhileGenerating() {
     FakeHost host;
     TGame game(host);
-    LoadBoard(game, 1, {"123456789"});
-    game.Cells[0][0].Given = true;
-    game.UpdateCandidates();
-    game.Generating = true;
     TBoardView view(game);
     view.resize(451, 325);
-    view.PBPaintBuffer();
-    // No numbers and no selection while generating: the first cell stays plain white.
     const TRectI inner = InnerRect(0, 0, 49, 35);
-    QCOMPARE(CountColour(view.Buffer(), inner, Rgb(255, 255, 255)), inner.Width() * inner.Height());
-    game.Generating = false;
+    const int cellPixels = inner.Width() * inner.Height();
+    // No numbers and no selection while generating: the first cell, selected from the start
+    // and the first one the generator fills, stays plain white every time the window gets
+    // to paint meanwhile.
+    int paints = 0;
+    int plainPaints = 0;
+    host.OnPendingEvents = [&] {
+        if (!game.Generating()) return;
+        view.PBPaintBuffer();
+        ++paints;
+        if (CountColour(view.Buffer(), inner, Rgb(255, 255, 255)) == cellPixels) ++plainPaints;
+    };
+    game.SetSeed(3);
+    game.M_NewClick(1, 0);
+    QVERIFY(paints > 9);
+    QCOMPARE(plainPaints, paints);
+    QVERIFY(!game.Generating());
+    QCOMPARE(game.Selected(), (TPoint{0, 0}));
     view.PBPaintBuffer();
-    QVERIFY(CountColour(view.Buffer(), inner, Rgb(255, 255, 255)) < inner.Width() * inner.Height());
+    QVERIFY(CountColour(view.Buffer(), inner, Rgb(255, 255, 255)) < cellPixels);
 }
 
 void BoardViewTest::boxPatternAndLines() {
     FakeHost host;
     TGame game(host);
     LoadBoard(game, 0, {}); // "2 x 4": four box rows, two box columns
-    game.UpdateCandidates();
-    game.Selected = {-1, -1};
+    game.SelectCell(-1, -1);
     TBoardView view(game);
     view.resize(8 * 20 + 10, 8 * 15 + 10);
     view.PBPaintBuffer();
@@ -184,9 +194,12 @@ void BoardViewTest::cellBackgrounds() {
     LoadBoard(game, 1,
               deadEnd ? std::vector<std::string>{"123456...", ".......9.", "......7..", "......8.."}
                       : std::vector<std::string>{});
-    game.UpdateCandidates();
-    game.Cells[0][6].Grouped = grouped;
-    game.Selected = selected ? TPoint{6, 0} : TPoint{-1, -1};
+    if (grouped) {
+        // A Ctrl-click elsewhere puts the cell selected so far into the group.
+        game.SelectCell(6, 0);
+        game.PressOnBoard({0, 8}, true, false);
+    }
+    game.SelectCell(selected ? 6 : -1, selected ? 0 : -1);
     TBoardView view(game);
     view.resize(451, 325);
     view.PBPaintBuffer();
@@ -198,10 +211,8 @@ void BoardViewTest::cellBackgrounds() {
 void BoardViewTest::selectionFrameOnAGivenCell() {
     FakeHost host;
     TGame game(host);
-    LoadBoard(game, 1, {"...5"});
-    game.Cells[0][3].Given = true; // box column 1: tinted
-    game.UpdateCandidates();
-    game.Selected = {3, 0};
+    LoadBoard(game, 1, {"...5"}, true); // a given 5 in box column 1: tinted
+    game.SelectCell(3, 0);
     TBoardView view(game);
     view.resize(451, 325);
     view.PBPaintBuffer();
@@ -225,14 +236,14 @@ void BoardViewTest::selectionFrameOnAGivenCell() {
 void BoardViewTest::numbersAndSmallGlyphs() {
     FakeHost host;
     TGame game(host);
-    LoadBoard(game, 7, {"5AP"}); // "5 x 5": letters for 10 and 25
-    game.Cells[0][0].Given = true;
-    game.Cells[0][1].Entered = true;
-    game.Cells[0][2].Entered = true;
-    game.Cells[0][2].Marks[3] = true; // a filled cell never shows its marks
-    game.Cells[5][5].Marks[0] = true;
-    game.UpdateCandidates();
-    game.Selected = {-1, -1};
+    TSavedGame board = BoardRecord(7, {"5AP"}); // "5 x 5": letters for 10 and 25
+    board.Cells[0][0].Given = true;
+    board.Cells[0][1].Entered = true;
+    board.Cells[0][2].Entered = true;
+    board.Cells[0][2].Marks = BoolsOf(25, 1u << 3); // a filled cell never shows its marks
+    board.Cells[5][5].Marks = BoolsOf(25, 1u << 0);
+    game.ApplySavedGame(board);
+    game.SelectCell(-1, -1);
     TBoardView view(game);
     view.resize(25 * 60 + 10, 25 * 60 + 10);
     view.PBPaintBuffer();
@@ -247,7 +258,7 @@ void BoardViewTest::numbersAndSmallGlyphs() {
     // The "A" and the "P" differ in shape: their pixel patterns are not the same.
     QVERIFY(img.copy(inner(1, 0).Left, 6, 59, 59) != img.copy(inner(2, 0).Left, 6, 59, 59));
 
-    game.ShowPossibilities = true;
+    game.SetShowPossibilities(true);
     view.PBPaintBuffer();
     QCOMPARE(CountColour(img, inner(5, 5), Rgb(255, 0, 0)), 0);
     QVERIFY(CountColour(view.Buffer(), inner(6, 6), Rgb(0, 128, 0)) > 20);
@@ -268,7 +279,6 @@ void BoardViewTest::floatingPanelFollowsGlyphSize() {
     FakeHost host;
     TGame game(host);
     LoadBoard(game, 1, {});
-    game.UpdateCandidates();
     TBoardView view(game);
     view.resize(9 * 40 + 10, 9 * cellHeight + 10);
     QSignalSpy visibility(&view, &TBoardView::FloatingPanelVisibilityRequested);
@@ -283,41 +293,44 @@ void BoardViewTest::mouse() {
     FakeHost host;
     TGame game(host);
     LoadBoard(game, 1, {"1"});
-    game.UpdateCandidates();
     TBoardView view(game);
     view.resize(451, 325);
-    // The margin left of the grid counts as column 0.
+    // The margin left of the grid counts as column 0. The view leaves its repaint to the
+    // game's report of the change.
+    const int repaints = host.BoardInvalidations;
     view.PBMouseDown(Qt::LeftButton, Qt::NoModifier, 2, 5 + 35 * 2 + 3);
-    QCOMPARE(game.Selected, (TPoint{0, 2}));
+    QCOMPARE(game.Selected(), (TPoint{0, 2}));
+    QVERIFY(host.BoardInvalidations > repaints);
     // Ctrl-click: the cell selected so far joins the group, the clicked one is selected.
     view.PBMouseDown(Qt::LeftButton, Qt::ControlModifier, 5 + 49 * 4 + 1, 5 + 35 * 4 + 1);
-    QVERIFY(game.Cells[2][0].Grouped);
-    QCOMPARE(game.Selected, (TPoint{4, 4}));
+    QVERIFY(game.Cells()[2][0].Grouped);
+    QCOMPARE(game.Selected(), (TPoint{4, 4}));
     // Ctrl-clicking the selected cell itself puts it in, a second time takes it out.
     view.PBMouseDown(Qt::LeftButton, Qt::ControlModifier, 5 + 49 * 4 + 1, 5 + 35 * 4 + 1);
-    QVERIFY(game.Cells[4][4].Grouped);
+    QVERIFY(game.Cells()[4][4].Grouped);
     view.PBMouseDown(Qt::LeftButton, Qt::ControlModifier, 5 + 49 * 4 + 1, 5 + 35 * 4 + 1);
-    QVERIFY(!game.Cells[4][4].Grouped);
+    QVERIFY(!game.Cells()[4][4].Grouped);
     // A plain click dissolves the group; a filled cell never joins one.
     view.PBMouseDown(Qt::LeftButton, Qt::NoModifier, 6, 6);
-    QVERIFY(!game.Cells[2][0].Grouped);
+    QVERIFY(!game.Cells()[2][0].Grouped);
     view.PBMouseDown(Qt::LeftButton, Qt::ControlModifier, 60, 6);
-    QVERIFY(!game.Cells[0][0].Grouped);
-    QCOMPARE(game.Selected, (TPoint{1, 0}));
+    QVERIFY(!game.Cells()[0][0].Grouped);
+    QCOMPARE(game.Selected(), (TPoint{1, 0}));
     view.PBMouseDown(Qt::LeftButton, Qt::ControlModifier, 100, 100);
-    QVERIFY(game.Cells[0][1].Grouped);
+    QVERIFY(game.Cells()[0][1].Grouped);
     // The right button makes numbers values until it is released.
     view.PBMouseDown(Qt::RightButton, Qt::NoModifier, 100, 100);
-    QVERIFY(game.RightButtonDown);
-    QVERIFY(!game.Cells[0][1].Grouped);
+    QVERIFY(game.RightButtonDown());
+    QVERIFY(!game.Cells()[0][1].Grouped);
     view.PBMouseUp();
-    QVERIFY(!game.RightButtonDown);
+    QVERIFY(!game.RightButtonDown());
     // Right of the grid: the selection stays.
-    const TPoint before = game.Selected;
+    const TPoint before = game.Selected();
+    host.CopyAvailable = false;
     view.PBMouseDown(Qt::LeftButton, Qt::NoModifier, 449, 100);
-    QCOMPARE(game.Selected, before);
+    QCOMPARE(game.Selected(), before);
     QCOMPARE(before, (TPoint{1, 2}));
-    QVERIFY(host.CopyAvailable); // the selection was re-applied through SelectCell
+    QVERIFY(host.CopyAvailable); // the selection was re-applied and reported
 }
 
 QTEST_MAIN(BoardViewTest)

@@ -12,6 +12,8 @@
 #include <QtTest>
 
 using namespace sudoku;
+using sudoku::test::BoardRecord;
+using sudoku::test::BoolsOf;
 using sudoku::test::CountColour;
 using sudoku::test::FakeHost;
 using sudoku::test::LoadBoard;
@@ -130,13 +132,15 @@ void Form2Test::glyphs() {
     QFETCH(QColor, colour);
     FakeHost host;
     TGame game(host);
-    LoadBoard(game, 5, {"1"}); // "4 x 4": 16 numbers, the last one "G"
-    game.UpdateCandidates();
-    game.Cells[0][2].Candidates.SetBits((1u << 2) | (1u << 3) | (1u << 8));
-    game.Cells[0][2].Marks.SetBits((1u << 1) | (1u << 4) | (1u << 15));
-    game.Cells[0][0].Marks.SetBits(1u << 6);
-    game.Selected = {selected.x(), selected.y()};
-    game.ShowPossibilities = showPossibilities;
+    // "4 x 4": 16 numbers, the last one "G". The first row holds every number but 3, 4
+    // and 9, which are left to the empty cells of the first box.
+    TSavedGame board = BoardRecord(5, {"1...25678ABCDEFG"});
+    board.Cells[0][2].Marks = BoolsOf(16, (1u << 1) | (1u << 4) | (1u << 15));
+    board.Cells[0][0].Marks = BoolsOf(16, 1u << 6);
+    game.ApplySavedGame(board);
+    QCOMPARE(game.Cells()[0][2].Candidates.Bits(), (1u << 2) | (1u << 3) | (1u << 8));
+    game.SelectCell(selected.x(), selected.y());
+    game.SetShowPossibilities(showPossibilities);
     QWidget parent;
     TForm2 form(game, QPoint(20, 20), &parent);
     QCOMPARE(form.width(), 16 * 9 + 5);
@@ -160,10 +164,10 @@ void Form2Test::glyphs() {
 void Form2Test::noSelectionShowsTheEmptyPanel() {
     FakeHost host;
     TGame game(host);
-    LoadBoard(game, 1, {});
-    game.UpdateCandidates();
-    game.Cells[0][0].Marks.Fill(true);
-    game.Selected = {-1, -1};
+    TSavedGame board = BoardRecord(1, {});
+    board.Cells[0][0].Marks = BoolsOf(9, 0x1FF);
+    game.ApplySavedGame(board);
+    game.SelectCell(-1, -1);
     QWidget parent;
     TForm2 form(game, QPoint(20, 20), &parent);
     const QImage img = Paint(form);
@@ -178,7 +182,7 @@ void Form2Test::captionStrip() {
     FakeHost host;
     TGame game(host);
     LoadBoard(game, 1, {});
-    game.Selected = {-1, -1};
+    game.SelectCell(-1, -1);
     QWidget parent;
     TForm2 form(game, QPoint(20, 20), &parent);
     form.graphicsEffect()->setEnabled(false);
@@ -209,7 +213,7 @@ void Form2Test::blendsOverItsParent() {
     FakeHost host;
     TGame game(host);
     LoadBoard(game, 7, {});
-    game.Selected = {-1, -1};
+    game.SelectCell(-1, -1);
     QWidget parent;
     parent.resize(300, 200);
     parent.setAutoFillBackground(true);

@@ -3,6 +3,7 @@
 // text drawing, and no small glyph ever loses ink to the clipping of its slot, on the
 // board or on the floating panel, from the design size up to a 4K window.
 #include "BoardGeometry.h"
+#include "BoardText.h"
 #include "BoardView.h"
 #include "FakeHost.h"
 #include "Form2.h"
@@ -11,8 +12,13 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
+#include <vector>
+
 using namespace sudoku;
+using sudoku::test::BoolsOf;
 using sudoku::test::FakeHost;
+using sudoku::test::LoadBoard;
 
 namespace {
 
@@ -28,40 +34,65 @@ QSize BoardSize(int gridSize, QSize window, QSize frame = QSize(8, 51)) {
 }
 
 // A generated game with something of everything: given and entered numbers, marks,
-// grouped cells, a dead end, a selected empty cell.
-void SetUpGame(TGame& game, int shape, std::uint64_t seed) {
-    game.ApplyShape(shape);
-    game.GameMode = 1;
-    game.Seed = seed;
-    game.GeneratePuzzle();
-    const int g = game.GridSize;
+// grouped cells, a dead end, a selected empty cell. What the player adds goes in as a
+// saved game of the generated one; false if the dead end could not be made.
+bool SetUpGame(TGame& game, int shape, std::uint64_t seed) {
+    game.SetSeed(seed);
+    game.M_NewClick(shape, 1);
+    const int g = game.GridSize();
+    TSavedGame board = game.ToSavedGame();
+    std::vector<TPoint> grouped;
     int k = 0;
     for (int r = 0; r < g; ++r)
         for (int c = 0; c < g; ++c) {
-            TCell& cell = game.Cells[r][c];
+            TCell& cell = board.Cells[r][c];
+            const std::uint32_t candidates = game.Cells()[r][c].Candidates.Bits();
             ++k;
             if (cell.Value != -1) continue;
-            if (k % 7 == 0 && cell.Candidates.Bits() != 0) {
-                cell.Value = __builtin_ctz(cell.Candidates.Bits()) + 1;
+            if (k % 7 == 0 && candidates != 0) {
+                cell.Value = __builtin_ctz(candidates) + 1;
                 cell.Entered = true;
             } else {
-                cell.Marks.SetBits(k % 3 == 0 ? ~0u : 0x55555555u >> (k % 2));
-                cell.Grouped = k % 11 == 0;
+                cell.Marks = BoolsOf(g, k % 3 == 0 ? ~0u : 0x55555555u >> (k % 2));
+                if (k % 11 == 0) grouped.push_back({c, r});
             }
         }
-    // A dead end with marks: the light red background under red glyphs.
-    for (int r = g - 1; r >= 0; --r)
-        if (game.Cells[r][g - 1].Value == -1) {
-            game.Cells[r][g - 1].Candidates.SetBits(0);
-            break;
-        }
-    game.Selected = {-1, -1};
-    for (int r = 0; r < g && game.Selected.X < 0; ++r)
+    game.ApplySavedGame(board);
+
+    // A dead end with marks: the light red background under red glyphs. The last empty
+    // cell of the last column loses what it has left to numbers in the other empty cells
+    // of its row and column.
+    int deadRow = -1;
+    for (int r = g - 1; r >= 0 && deadRow < 0; --r)
+        if (board.Cells[r][g - 1].Value == -1) deadRow = r;
+    if (deadRow < 0) return false;
+    auto isGrouped = [&](TPoint p) { return std::find(grouped.begin(), grouped.end(), p) != grouped.end(); };
+    std::uint32_t left = game.Cells()[deadRow][g - 1].Candidates.Bits();
+    for (int i = 0; i < 2 * g && left != 0; ++i) {
+        const TPoint peer = i < g ? TPoint{i, deadRow} : TPoint{g - 1, i - g};
+        TCell& cell = board.Cells[peer.Y][peer.X];
+        if (peer == TPoint{g - 1, deadRow} || cell.Value != -1 || isGrouped(peer)) continue;
+        cell.Value = __builtin_ctz(left) + 1;
+        cell.Entered = true;
+        left &= left - 1;
+    }
+    game.ApplySavedGame(board);
+    if (game.CandidateCount(deadRow, g - 1) != 0) return false;
+
+    // Ctrl-clicks put each cell selected so far into the group.
+    for (const TPoint p : grouped) {
+        game.SelectCell(p.X, p.Y);
+        game.PressOnBoard({-1, -1}, true, false);
+    }
+    // An empty cell selected, where a number can still go.
+    game.SelectCell(-1, -1);
+    for (int r = 0; r < g && game.Selected().X < 0; ++r)
         for (int c = 0; c < g; ++c)
-            if (game.Cells[r][c].Value == -1) {
-                game.Selected = {c, r};
+            if (game.Cells()[r][c].Value == -1 && game.CandidateCount(r, c) > 0) {
+                game.SelectCell(c, r);
                 break;
             }
+    return game.Selected().X >= 0;
 }
 
 // Draws each glyph into its slot on a transparent image with room around it, once
@@ -170,10 +201,10 @@ void GlyphTest::cacheDrawsTheSamePixels() {
     QFETCH(bool, candidates);
     FakeHost host;
     TGame game(host);
-    SetUpGame(game, shape, 100 + shape);
-    game.ShowPossibilities = candidates;
+    QVERIFY(SetUpGame(game, shape, 100 + shape));
+    game.SetShowPossibilities(candidates);
     TBoardView view(game);
-    view.resize(BoardSize(game.GridSize, window));
+    view.resize(BoardSize(game.GridSize(), window));
 
     view.SetGlyphCacheEnabled(false);
     view.PBPaintBuffer();
@@ -190,9 +221,9 @@ void GlyphTest::cacheDrawsTheSamePixels() {
                             .arg(view.GlyphCache().DirectDraws())));
 
     // A changed cell: the copies still match the direct drawing.
-    const TPoint s = game.Selected;
-    game.Cells[s.Y][s.X].Value = 1 + (s.X % game.GridSize);
-    game.Cells[s.Y][s.X].Entered = true;
+    const TPoint s = game.Selected();
+    game.EnterNumber(game.LastCandidate(s.Y, s.X) + 1, true);
+    QVERIFY(game.Cells()[s.Y][s.X].Value != -1);
     view.PBPaintBuffer();
     const QImage cached = view.Buffer().copy();
     view.SetGlyphCacheEnabled(false);
@@ -203,7 +234,7 @@ void GlyphTest::cacheDrawsTheSamePixels() {
 void GlyphTest::cacheIsRebuiltWhenTheCellsChangeSize() {
     FakeHost host;
     TGame game(host);
-    SetUpGame(game, 1, 7);
+    QVERIFY(SetUpGame(game, 1, 7));
     TBoardView view(game);
     view.resize(BoardSize(9, WindowSizes[0]));
     view.PBPaintBuffer();
@@ -244,9 +275,8 @@ void GlyphTest::smallGlyphsAreNeverCut() {
     QFETCH(QSize, frame);
     FakeHost host;
     TGame game(host);
-    game.ApplyShape(shape);
-    game.ResetBoard();
-    const int g = game.GridSize;
+    LoadBoard(game, shape, {});
+    const int g = game.GridSize();
     TBoardView view(game);
     view.resize(BoardSize(g, window, frame));
     const int cw = view.CellWidth();
@@ -276,16 +306,15 @@ void GlyphTest::floatingPanelGlyphsAreNeverCut() {
     for (int shape = 0; shape < ShapeCount; ++shape) {
         FakeHost host;
         TGame game(host);
-        game.ApplyShape(shape);
-        game.ResetBoard();
+        LoadBoard(game, shape, {});
         QWidget main;
         TForm2 panel(game, QPoint(20, 20), &main);
-        const QString cut = CutGlyphs(panel.PanelGlyphFont(), panel.GlyphSlot(0).size(), game.GridSize,
+        const QString cut = CutGlyphs(panel.PanelGlyphFont(), panel.GlyphSlot(0).size(), game.GridSize(),
                                       panel.devicePixelRatioF());
         QVERIFY2(
             cut.isEmpty(),
             qPrintable(QStringLiteral("%1: %2 cut off").arg(QString::fromLatin1(Caption(shape))).arg(cut)));
-        QVERIFY(InkHeight(panel.PanelGlyphFont(), game.GridSize >= 15 ? 14 : 8) >= 5);
+        QVERIFY(InkHeight(panel.PanelGlyphFont(), game.GridSize() >= 15 ? 14 : 8) >= 5);
         QVERIFY(SolidTopPixels(panel.PanelGlyphFont(), panel.GlyphSlot(0).size(), 7,
                                panel.devicePixelRatioF()) >= 2);
     }

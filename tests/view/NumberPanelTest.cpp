@@ -9,9 +9,12 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <vector>
 
 using namespace sudoku;
+using sudoku::test::BoardRecord;
+using sudoku::test::BoolsOf;
 using sudoku::test::CountColour;
 using sudoku::test::FakeHost;
 using sudoku::test::LoadBoard;
@@ -57,6 +60,39 @@ QPoint Lower(int column) {
     return {11 + column * 48 + 24, 24};
 }
 
+// A solved "3 x 3" board; its first row starts with the given 1 and the player's 2 of the
+// clicks' board.
+const std::vector<std::string> Solved{"123456789", "456789123", "789123456", "214365897", "365897214",
+                                      "897214365", "531642978", "642978531", "978531642"};
+
+// The clicks' board: the given 1 at (0, 0), the player's 2 at (1, 0), the empty cell
+// (2, 0) with the mark 1 and the empty cell (4, 4) with the mark 9 in the group; (2, 0)
+// selected. With finished, every other cell holds its number of the solved board, and the
+// player fills (2, 0) and (4, 4) last, which ends the game.
+void SetUpClicks(TGame& game, bool finished) {
+    std::vector<std::string> rows{"12"};
+    if (finished) {
+        rows = Solved;
+        rows[0][2] = '.';
+        rows[4][4] = '.';
+    }
+    TSavedGame board = BoardRecord(1, rows);
+    board.Cells[0][0].Given = true;
+    board.Cells[0][1].Entered = true;
+    board.Cells[0][2].Marks = BoolsOf(9, 1u << 0);
+    board.Cells[4][4].Marks = BoolsOf(9, 1u << 8);
+    game.ApplySavedGame(board);
+    // A Ctrl-click on (2, 0) puts (4, 4), selected so far, into the group.
+    game.SelectCell(4, 4);
+    game.PressOnBoard({2, 0}, true, false);
+    if (finished) {
+        game.EnterNumber(3, true);
+        game.SelectCell(4, 4);
+        game.EnterNumber(9, true);
+        game.SelectCell(2, 0);
+    }
+}
+
 } // namespace
 
 class NumberPanelTest : public QObject {
@@ -74,6 +110,8 @@ private Q_SLOTS:
     void pressFrame();
     void clicks_data();
     void clicks();
+    void clicksWhileGenerating_data();
+    void clicksWhileGenerating();
 };
 
 void NumberPanelTest::geometry_data() {
@@ -148,7 +186,8 @@ void NumberPanelTest::strip() {
     FakeHost host;
     TGame game(host);
     LoadBoard(game, gameSize, {});
-    game.ValueActive = valueActive;
+    if (valueActive) game.ToggleValueActive();
+    QCOMPARE(game.ValueActive(), valueActive);
     TNumberPanel panel(game);
     panel.resize(454, 32);
     const QImage img = Render(panel);
@@ -215,8 +254,8 @@ void NumberPanelTest::nothingToDrawWithoutRoom() {
     Click(panel, Qt::LeftButton, {width / 2, 24}, {width / 2, 24});
     QCOMPARE(panel.PressedButton, (TPoint{-1, -1}));
     if (gameSize >= 0) {
-        QCOMPARE(game.Cells[0][0].Value, -1);
-        QCOMPARE(game.Cells[0][0].Marks.Bits(), 0u);
+        QCOMPARE(game.Cells()[0][0].Value, -1);
+        QCOMPARE(game.Cells()[0][0].Marks.Bits(), 0u);
     }
 }
 
@@ -234,7 +273,6 @@ void NumberPanelTest::pressFrame() {
     FakeHost host;
     TGame game(host);
     LoadBoard(game, 1, {});
-    game.UpdateCandidates();
     TNumberPanel panel(game);
     panel.resize(454, 32);
     const QPoint on = half == 1 ? Upper(3) : Lower(3);
@@ -299,61 +337,50 @@ void NumberPanelTest::clicks_data() {
     QTest::addColumn<int>("value");          // of the selected cell afterwards
     QTest::addColumn<uint>("selectedMarks"); // afterwards
     QTest::addColumn<uint>("groupedMarks");  // of the grouped cell afterwards
-    QTest::addColumn<bool>("finalStep");     // selection refreshed, progress shown
 
     const int left = Qt::LeftButton, right = Qt::RightButton, middle = Qt::MiddleButton;
     const uint five = 1u << 4, all = 0x1FF;
     // The selected cell (2, 0) starts empty with the mark 1; the grouped cell (4, 4) empty
     // with the mark 9.
-    QTest::newRow("left, upper row: value")
-        << "plain" << left << Upper(4) << Upper(4) << 5 << 1u << 0x100u << true;
+    QTest::newRow("left, upper row: value") << "plain" << left << Upper(4) << Upper(4) << 5 << 1u << 0x100u;
     QTest::newRow("left, lower row: mark")
-        << "plain" << left << Lower(4) << Lower(4) << -1 << (1u | five) << (0x100u | five) << true;
-    QTest::newRow("left, mark off again")
-        << "plain" << left << Lower(0) << Lower(0) << -1 << 0u << 0x101u << true;
-    QTest::newRow("left, middle line: mark") << "plain" << left << Lower(4) << QPoint(Lower(4).x(), 16) << -1
-                                             << (1u | five) << (0x100u | five) << true;
-    QTest::newRow("left, top edge: mark") << "plain" << left << Upper(4) << QPoint(Upper(4).x(), 0) << -1
-                                          << (1u | five) << (0x100u | five) << true;
-    QTest::newRow("left, released above: mark") << "plain" << left << Upper(4) << QPoint(Upper(4).x(), -30)
-                                                << -1 << (1u | five) << (0x100u | five) << true;
-    QTest::newRow("left, released below: mark") << "plain" << left << Upper(4) << QPoint(Upper(4).x(), 45)
-                                                << -1 << (1u | five) << (0x100u | five) << true;
-    QTest::newRow("press on 3, release on 5")
-        << "plain" << left << Upper(2) << Upper(4) << 5 << 1u << 0x100u << true;
+        << "plain" << left << Lower(4) << Lower(4) << -1 << (1u | five) << (0x100u | five);
+    QTest::newRow("left, mark off again") << "plain" << left << Lower(0) << Lower(0) << -1 << 0u << 0x101u;
+    QTest::newRow("left, middle line: mark")
+        << "plain" << left << Lower(4) << QPoint(Lower(4).x(), 16) << -1 << (1u | five) << (0x100u | five);
+    QTest::newRow("left, top edge: mark")
+        << "plain" << left << Upper(4) << QPoint(Upper(4).x(), 0) << -1 << (1u | five) << (0x100u | five);
+    QTest::newRow("left, released above: mark")
+        << "plain" << left << Upper(4) << QPoint(Upper(4).x(), -30) << -1 << (1u | five) << (0x100u | five);
+    QTest::newRow("left, released below: mark")
+        << "plain" << left << Upper(4) << QPoint(Upper(4).x(), 45) << -1 << (1u | five) << (0x100u | five);
+    QTest::newRow("press on 3, release on 5") << "plain" << left << Upper(2) << Upper(4) << 5 << 1u << 0x100u;
     QTest::newRow("left of the strip")
-        << "plain" << left << QPoint(5, 8) << QPoint(5, 8) << -1 << 1u << 0x100u << true;
+        << "plain" << left << QPoint(5, 8) << QPoint(5, 8) << -1 << 1u << 0x100u;
     QTest::newRow("right of the strip")
-        << "plain" << left << QPoint(448, 8) << QPoint(448, 8) << -1 << 1u << 0x100u << true;
+        << "plain" << left << QPoint(448, 8) << QPoint(448, 8) << -1 << 1u << 0x100u;
     QTest::newRow("right, lower row: all marks")
-        << "plain" << right << Lower(6) << Lower(6) << -1 << all << all << true;
+        << "plain" << right << Lower(6) << Lower(6) << -1 << all << all;
     QTest::newRow("right, lower row beside the strip")
-        << "plain" << right << QPoint(3, 24) << QPoint(3, 24) << -1 << all << all << true;
-    QTest::newRow("right, upper row")
-        << "plain" << right << Upper(6) << Upper(6) << -1 << 1u << 0x100u << true;
+        << "plain" << right << QPoint(3, 24) << QPoint(3, 24) << -1 << all << all;
+    QTest::newRow("right, upper row") << "plain" << right << Upper(6) << Upper(6) << -1 << 1u << 0x100u;
     QTest::newRow("right, middle line")
-        << "plain" << right << Lower(6) << QPoint(Lower(6).x(), 16) << -1 << 1u << 0x100u << true;
+        << "plain" << right << Lower(6) << QPoint(Lower(6).x(), 16) << -1 << 1u << 0x100u;
     QTest::newRow("middle button, lower row")
-        << "plain" << middle << Lower(6) << Lower(6) << -1 << 1u << 0x100u << true;
-    QTest::newRow("generating, left")
-        << "generating" << left << Upper(4) << Upper(4) << -1 << 1u << 0x100u << false;
-    QTest::newRow("generating, right")
-        << "generating" << right << Lower(4) << Lower(4) << -1 << 1u << 0x100u << false;
-    QTest::newRow("finished, left") << "finished" << left << Upper(4) << Upper(4) << -1 << 1u << 0x100u
-                                    << true;
-    QTest::newRow("finished, right") << "finished" << right << Lower(4) << Lower(4) << -1 << 1u << 0x100u
-                                     << true;
-    QTest::newRow("no selection, left")
-        << "none" << left << Lower(4) << Lower(4) << -1 << 1u << 0x100u << true;
-    QTest::newRow("no selection, right")
-        << "none" << right << Lower(4) << Lower(4) << -1 << 1u << 0x100u << true;
+        << "plain" << middle << Lower(6) << Lower(6) << -1 << 1u << 0x100u;
+    // The game is over: the player's last numbers, 3 at (2, 0) and 9 in the grouped cell,
+    // keep their marks, and no click changes a thing.
+    QTest::newRow("finished, left") << "finished" << left << Upper(4) << Upper(4) << 3 << 1u << 0x100u;
+    QTest::newRow("finished, right") << "finished" << right << Lower(4) << Lower(4) << 3 << 1u << 0x100u;
+    QTest::newRow("no selection, left") << "none" << left << Lower(4) << Lower(4) << -1 << 1u << 0x100u;
+    QTest::newRow("no selection, right") << "none" << right << Lower(4) << Lower(4) << -1 << 1u << 0x100u;
     // The given 1 at (0, 0) is selected instead.
-    QTest::newRow("given cell, left") << "given" << left << Lower(4) << Lower(4) << 1 << 0u << 0x100u << true;
+    QTest::newRow("given cell, left") << "given" << left << Lower(4) << Lower(4) << 1 << 0u << 0x100u;
     // The player's 2 at (1, 0) is selected instead: only the grouped cell gets the mark.
     QTest::newRow("filled cell, left lower")
-        << "filled" << left << Lower(4) << Lower(4) << 2 << 0u << (0x100u | five) << true;
+        << "filled" << left << Lower(4) << Lower(4) << 2 << 0u << (0x100u | five);
     QTest::newRow("filled cell, right lower")
-        << "filled" << right << Lower(4) << Lower(4) << 2 << 0u << 0x100u << true;
+        << "filled" << right << Lower(4) << Lower(4) << 2 << 0u << 0x100u;
 }
 
 void NumberPanelTest::clicks() {
@@ -364,17 +391,13 @@ void NumberPanelTest::clicks() {
     QFETCH(int, value);
     QFETCH(uint, selectedMarks);
     QFETCH(uint, groupedMarks);
-    QFETCH(bool, finalStep);
 
     FakeHost host;
     TGame game(host);
-    LoadBoard(game, 1, {"12"});
-    game.Cells[0][0].Given = true;
-    game.Cells[0][1].Entered = true;
-    game.UpdateCandidates();
-    game.Cells[0][2].Marks[0] = true;
-    game.Cells[4][4].Marks[8] = true;
-    game.Cells[4][4].Grouped = true;
+    const bool finished = state == "finished";
+    SetUpClicks(game, finished);
+    QCOMPARE(game.Finished(), finished);
+    QVERIFY(game.Cells()[4][4].Grouped);
     TPoint selected{2, 0};
     if (state == "none")
         selected = {-1, -1};
@@ -382,31 +405,66 @@ void NumberPanelTest::clicks() {
         selected = {0, 0};
     else if (state == "filled")
         selected = {1, 0};
-    game.Selected = selected;
-    game.Generating = state == "generating";
-    game.Finished = state == "finished";
+    game.SelectCell(selected.X, selected.Y);
 
     TNumberPanel panel(game);
     panel.resize(454, 32);
     const int invalidations = host.BoardInvalidations;
+    host.Progress = -1;
+    host.Reports.clear();
     Click(panel, static_cast<Qt::MouseButton>(button), press, release);
 
-    const TCell& target = game.Cells[selected.Y < 0 ? 0 : selected.Y][selected.X < 0 ? 2 : selected.X];
+    const TCell& target = game.Cells()[selected.Y < 0 ? 0 : selected.Y][selected.X < 0 ? 2 : selected.X];
     QCOMPARE(target.Value, value);
     QCOMPARE(target.Marks.Bits(), selectedMarks);
-    QCOMPARE(game.Cells[4][4].Marks.Bits(), groupedMarks);
-    QCOMPARE(game.Cells[4][4].Value, -1);
+    QCOMPARE(game.Cells()[4][4].Marks.Bits(), groupedMarks);
+    QCOMPARE(game.Cells()[4][4].Value, finished ? 9 : -1);
     QCOMPARE(panel.PressedButton, (TPoint{-1, -1}));
-    QCOMPARE(game.Selected, selected);
-    if (finalStep) {
-        QCOMPARE(host.Progress, game.CountFilled());
-        QVERIFY(host.BoardInvalidations > invalidations);
-        // Copy is offered exactly for an empty, non-given selected cell.
-        QCOMPARE(host.CopyAvailable, selected.X >= 0 && target.Value == -1 && !target.Given);
-    } else {
-        QCOMPARE(host.Progress, -1);
-        QCOMPARE(host.BoardInvalidations, invalidations);
-    }
+    QCOMPARE(game.Selected(), selected);
+    // Whatever the click did, the board is repainted, the progress shown, and the
+    // selection re-applied: copy is offered exactly for an empty, non-given selected cell.
+    QCOMPARE(host.Progress, game.CountFilled());
+    QVERIFY(host.BoardInvalidations > invalidations);
+    QVERIFY(std::any_of(host.Reports.begin(), host.Reports.end(),
+                        [](TChanges changes) { return changes.Has(TChange::Selection); }));
+    QCOMPARE(host.CopyAvailable, selected.X >= 0 && target.Value == -1 && !target.Given);
+}
+
+void NumberPanelTest::clicksWhileGenerating_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("left, upper row") << int(Qt::LeftButton) << Upper(4);
+    QTest::newRow("right, lower row") << int(Qt::RightButton) << Lower(4);
+}
+
+// While a new puzzle is generated the panel takes no click: the board, the selection and
+// the window see nothing of it.
+void NumberPanelTest::clicksWhileGenerating() {
+    QFETCH(int, button);
+    QFETCH(QPoint, at);
+    FakeHost host;
+    TGame game(host);
+    SetUpClicks(game, false);
+    TNumberPanel panel(game);
+    panel.resize(454, 32);
+    bool clicked = false;
+    host.OnPendingEvents = [&] {
+        if (clicked || !game.Generating()) return;
+        clicked = true;
+        const TBoard before = game.Cells();
+        const TPoint selected = game.Selected();
+        QVERIFY(game.OnBoard(selected));
+        const std::size_t reports = host.Reports.size();
+        Click(panel, static_cast<Qt::MouseButton>(button), at, at);
+        QCOMPARE(panel.PressedButton, (TPoint{-1, -1}));
+        QVERIFY(game.Cells() == before);
+        QCOMPARE(game.Selected(), selected);
+        QCOMPARE(host.Reports.size(), reports);
+    };
+    game.SetSeed(1);
+    game.M_NewClick(1, 0);
+    QVERIFY(clicked);
+    QVERIFY(!game.Generating());
 }
 
 QTEST_MAIN(NumberPanelTest)

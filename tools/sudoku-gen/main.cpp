@@ -67,24 +67,20 @@ int main(int argc, char** argv) {
 
     TNullHost host;
     TGame game(host);
-    game.ApplyShape(*shape);
-    game.GameMode = static_cast<std::uint8_t>(*level);
     for (long i = 0; i < count; ++i) {
         // Each puzzle of a seeded series has its own seed, derived from the first.
-        if (seed) game.Seed = *seed + static_cast<std::uint64_t>(i);
+        if (seed) game.SetSeed(*seed + static_cast<std::uint64_t>(i));
         const auto start = std::chrono::steady_clock::now();
-        game.GeneratePuzzle();
+        game.M_NewClick(*shape, *level);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const TGeneratorStats& s = game.LastGeneratorStats;
+        const TGeneratorStats& s = game.LastGeneratorStats();
         std::printf("%.3f %lld %lld %lld %lld\n", ms, static_cast<long long>(s.Attempts),
                     static_cast<long long>(s.CandidateUpdates), static_cast<long long>(s.BoxFailures),
                     static_cast<long long>(s.StartOvers));
     }
     if (!out.empty()) {
         // A fresh game, as a new game starts: no points, no playing time yet.
-        game.Points = 0;
-        game.PlayTime = 0;
         try {
             SaveGame(game.ToSavedGame(), out);
         } catch (const TFileError& error) {

@@ -5,11 +5,11 @@ namespace sudoku::oracle {
 
 namespace {
 
-bool SameBox(const TGame& g, int r1, int c1, int r2, int c2) {
+bool SameBox(const TPosition& g, int r1, int c1, int r2, int c2) {
     return r1 / g.BoxHeight == r2 / g.BoxHeight && c1 / g.BoxWidth == c2 / g.BoxWidth;
 }
 
-int CountInBox(const TGame& g, int row, int column, int k) {
+int CountInBox(const TPosition& g, int row, int column, int k) {
     const int top = (row / g.BoxHeight) * g.BoxHeight;
     const int left = (column / g.BoxWidth) * g.BoxWidth;
     int count = 0;
@@ -19,14 +19,14 @@ int CountInBox(const TGame& g, int row, int column, int k) {
     return count;
 }
 
-int CandidateCount(const TGame& g, int r, int c) {
+int CandidateCount(const TPosition& g, int r, int c) {
     int n = 0;
     for (int k = 0; k < g.GridSize; ++k)
         if (g.Cells[r][c].Candidates[k]) ++n;
     return n;
 }
 
-int LastCandidate(const TGame& g, int r, int c) {
+int LastCandidate(const TPosition& g, int r, int c) {
     int last = -1;
     for (int k = 0; k < g.GridSize; ++k)
         if (g.Cells[r][c].Candidates[k]) last = k;
@@ -35,9 +35,9 @@ int LastCandidate(const TGame& g, int r, int c) {
 
 } // namespace
 
-void LiteralUpdateCandidates(TGame& g, std::int32_t& status) {
+void LiteralUpdateCandidates(TPosition& g, std::int32_t& status) {
     const int n = g.GridSize;
-    // 1. Plain candidates.
+    // Plain candidates.
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             TCell& cell = g.Cells[r][c];
@@ -59,7 +59,7 @@ void LiteralUpdateCandidates(TGame& g, std::int32_t& status) {
         }
     }
     if (g.Generating) {
-        // 2. Hidden single in a box.
+        // Hidden single in a box.
         for (int r = 0; r < n; ++r) {
             for (int c = 0; c < n; ++c) {
                 TCell& cell = g.Cells[r][c];
@@ -72,7 +72,7 @@ void LiteralUpdateCandidates(TGame& g, std::int32_t& status) {
                 }
             }
         }
-        // 3. Single propagation.
+        // Single propagation.
         bool changed = true;
         while (changed) {
             changed = false;
@@ -92,7 +92,7 @@ void LiteralUpdateCandidates(TGame& g, std::int32_t& status) {
             }
         }
     }
-    // 4. Completion and dead ends.
+    // Completion and dead ends.
     g.Finished = true;
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {

@@ -3,10 +3,10 @@
 // Slow on purpose: it is the reference the fast implementation is checked against.
 #pragma once
 
-#include "Game.h"
+#include "Position.h"
 
 namespace sudoku::oracle {
 
-void LiteralUpdateCandidates(TGame& game, std::int32_t& status);
+void LiteralUpdateCandidates(TPosition& game, std::int32_t& status);
 
 } // namespace sudoku::oracle

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed inputs of the fuzzers: one real file of each kind and a few variants.
-#include "Game.h"
+#include "GameRecord.h"
 #include "HighscoreFile.h"
 #include "IniFile.h"
 #include "SavedGame.h"
@@ -29,27 +29,25 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path root = argv[1];
 
-    TNullHost host;
-    TGame game(host);
     for (int gameSize : {0, 1, 7}) {
-        game.GameSize = gameSize;
+        TSavedGame game = EmptySavedGame(gameSize);
         game.GameMode = static_cast<std::uint8_t>(gameSize + 1);
-        game.ApplyShape(gameSize);
-        game.ResetBoard();
-        for (int row = 0; row < game.GridSize; ++row)
-            for (int column = 0; column < game.GridSize; ++column) {
+        const TShape& shape = Shapes[gameSize];
+        const int grid = shape.BoxHeight * shape.BoxWidth;
+        for (int row = 0; row < grid; ++row)
+            for (int column = 0; column < grid; ++column) {
                 TCell& cell = game.Cells[row][column];
                 if ((row + column) % 3 == 0) {
-                    cell.Value = (row * game.BoxWidth + row / game.BoxHeight + column) % game.GridSize + 1;
+                    cell.Value = (row * shape.BoxWidth + row / shape.BoxHeight + column) % grid + 1;
                     cell.Given = row % 2 == 0;
                     cell.Entered = !cell.Given;
                 } else {
-                    cell.Marks[(row * column) % game.GridSize] = true;
+                    cell.Marks[(row * column) % grid] = true;
                 }
             }
         game.Points = 480;
         game.PlayTime = 95;
-        const std::string bytes = SavedGameBytes(game.ToSavedGame());
+        const std::string bytes = SavedGameBytes(game);
         Put(root / "savegame", "shape" + std::to_string(gameSize) + ".sav", bytes);
         Put(root / "savegame", "shape" + std::to_string(gameSize) + "-notime.sav",
             bytes.substr(0, bytes.size() - 4));

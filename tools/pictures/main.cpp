@@ -11,6 +11,7 @@
 #include "Info.h"
 #include "NumberPanel.h"
 #include "Score.h"
+#include "Session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,17 +56,11 @@ struct Game {
         ini.close();
         form1 = std::make_unique<TForm1>(folder);
         form1->ErrorSound = [] {};
-        const TSettings& settings = form1->Session().Settings();
-        form2 = std::make_unique<TForm2>(form1->Game(), QPoint(settings.Left_I, settings.Top_I),
-                                         form1->centralWidget());
-        form1->AttachWindows(nullptr, form2.get(), nullptr, nullptr, nullptr);
-        form2->show();
+        session = std::make_unique<TSession>(form1->Files(), *form1);
+        session->Start();
+        form1->Form2().show();
         form1->show();
         Settle();
-    }
-    ~Game() {
-        form2.reset();
-        form1.reset();
     }
     // Lets the layout, the board's size and the first paints happen.
     static void Settle() {
@@ -76,7 +71,8 @@ struct Game {
     QTemporaryDir dir;
     std::string folder;
     std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TSession> session;
+    TForm2& form2() { return form1->Form2(); }
 };
 
 QPixmap MenuPicture(QMenuBar* bar, const QString& title) {
@@ -121,10 +117,9 @@ int main(int argc, char* argv[]) {
         Save(game.form1->grab(), out, "moeglichkeiten.png");
         game.form1->TB_ZeigenClick();
 
-        TInfo info(game.form1.get());
-        Save(info.grab(), out, "info.png");
+        Save(game.form1->Info().grab(), out, "info.png");
 
-        TScore score(game.form1->Session().Files().Scores, game.form1.get());
+        TScore& score = game.form1->Score();
         const std::pair<const char*, int> entries[] = {{"Jürgen", 2140}, {"Anna", 1980}, {"Mia", 1215}};
         for (const auto& [name, points] : entries)
             score.AddEntry(THighscore{1, points, 45640.8125 + points / 1000.0, name});
@@ -132,7 +127,7 @@ int main(int argc, char* argv[]) {
         score.FillList();
         Save(score.grab(), out, "highscore.png");
 
-        TEingabe eingabe(game.form1.get());
+        TEingabe& eingabe = game.form1->Eingabe();
         eingabe.E_Name->setText(QStringLiteral("Jürgen"));
         Save(eingabe.grab(), out, "eingabe.png");
     }
@@ -140,18 +135,20 @@ int main(int argc, char* argv[]) {
         // The largest board, where the cells are too small for their marks: the floating
         // panel shows the marks of the selected cell.
         Game game(games.filePath(QStringLiteral("spiel-5x5.sav")), QSize(640, 680));
-        // The player clicks a cell with marks.
+        // Unless the selected cell has marks, the player clicks the first cell with more than one.
         TGame& state = game.form1->Game();
-        for (int row = 0; row < state.GridSize && state.Cells[state.Selected.Y][state.Selected.X].Marks.Count() == 0;
-             ++row)
-            for (int column = 0; column < state.GridSize; ++column)
-                if (state.Cells[row][column].Marks.Count() > 1) {
-                    state.SelectCell(column, row);
-                    break;
-                }
+        const TPoint selected = state.Selected();
+        const auto marks = [&state](int row, int column) { return state.Cells()[row][column].Marks.Count(); };
+        const int g = state.GridSize();
+        for (int i = 0; marks(selected.Y, selected.X) == 0 && i < g * g; ++i)
+            if (marks(i / g, i % g) > 1) {
+                state.PressOnBoard(TPoint{i % g, i / g}, false, false);
+                state.ReleaseOnBoard();
+                break;
+            }
         Game::Settle();
         Save(game.form1->grab(), out, "schwebefeld.png");
-        if (game.form2->isVisible()) Save(game.form2->grab(), out, "schwebefeld-nah.png");
+        if (game.form2().isVisible()) Save(game.form2().grab(), out, "schwebefeld-nah.png");
         else {
             std::fputs("Das Schwebefeld ist nicht zu sehen.\n", stderr);
             failed = true;
