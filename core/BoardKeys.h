@@ -24,7 +24,7 @@ enum class TKeyDownResult { None, CloseWindow };
 
 // FormKeyDown. panicActive: "Paniktaste aktiv" is checked.
 TKeyDownResult FormKeyDown(TGame& game, int keyCode, bool panicActive);
-// FormKeyUp. ctrlHeld: Ctrl is down when the key is released.
+// FormKeyUp. ctrlHeld: Ctrl was held as the key went down or is held as it comes up.
 void FormKeyUp(TGame& game, int keyCode, bool ctrlHeld);
 
 } // namespace sudoku

@@ -44,7 +44,8 @@ const QSize MinimumWindowSize(460, 455);
 
 } // namespace
 
-TForm1::TForm1(const std::string& appDir, QWidget* parent) : TForm1(appDir, PrepareFileLocations(appDir), parent) {}
+TForm1::TForm1(const std::string& appDir, QWidget* parent)
+    : TForm1(appDir, PrepareFileLocations(appDir), parent) {}
 
 TForm1::TForm1(const std::string& appDir, const TFileLocations& files, QWidget* parent)
     : QMainWindow(parent), IGameHost(), appDir_(appDir), files_(files), game_(*this) {
@@ -177,6 +178,11 @@ void TForm1::moveEvent(QMoveEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // Keys that come up in another window never reach the filter.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        ctrlDown_ = false;
+        pressedKeys_.clear();
+    }
     if (event->type() != QEvent::WindowStateChange) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMinimized = change->oldState().testFlag(Qt::WindowMinimized);
@@ -218,8 +224,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (widget != QApplication::focusWidget() && !(QApplication::focusWidget() == nullptr && widget == this))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Control) ctrlDown_ = type == QEvent::KeyPress;
     if (type == QEvent::KeyPress) {
-        pressedKeys_.insert(key->key());
+        // A number typed with Ctrl enters a value. Ctrl counts when it was held as the key
+        // went down, as with a Ctrl latched by StickyKeys or let go a moment early, or
+        // when it is still held as the key comes up.
+        const bool ctrl = ctrlDown_ || key->modifiers().testFlag(Qt::ControlModifier);
+        if (!key->isAutoRepeat() || !pressedKeys_.contains(key->key())) pressedKeys_.insert(key->key(), ctrl);
         if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
             A_ValueActiveExecute();
             return true;
@@ -231,8 +242,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (key->isAutoRepeat()) return false;
     // A key whose press ran a shortcut (Ctrl+C, Ctrl+V) never reached us; its release
     // must not enter a number too ("C" is 12 on the larger boards).
-    if (!pressedKeys_.remove(key->key())) return false;
-    FormKeyUp(game_, GameKeyCode(*key), key->modifiers().testFlag(Qt::ControlModifier));
+    const auto pressed = pressedKeys_.constFind(key->key());
+    if (pressed == pressedKeys_.cend()) return false;
+    const bool ctrlAtPress = pressed.value();
+    pressedKeys_.erase(pressed);
+    FormKeyUp(game_, GameKeyCode(*key),
+              ctrlAtPress || ctrlDown_ || key->modifiers().testFlag(Qt::ControlModifier));
     return false;
 }
 

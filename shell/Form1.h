@@ -16,9 +16,9 @@
 #include "GameHost.h"
 #include "SessionWindow.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QRect>
-#include <QSet>
 #include <QTimer>
 
 #include <array>
@@ -173,7 +173,11 @@ private:
     // Set once a close request was granted.
     bool closed_ = false;
     QPoint floatingPanelPos_{20, 20};
-    QSet<int> pressedKeys_;
+    // The keys that went down while the window had them, each with whether Ctrl was held
+    // as it went down.
+    QHash<int, bool> pressedKeys_;
+    // Ctrl as the key events tell it, not as the keyboard is by the time an event is handled.
+    bool ctrlDown_ = false;
     QWidget* client_ = nullptr;
     TInfo* info_ = nullptr;
     TForm2* form2_ = nullptr;

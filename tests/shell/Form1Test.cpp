@@ -100,6 +100,8 @@ private Q_SLOTS:
     void copyAndPasteFollowTheSelection();
     void numberPanelReleaseReachesEveryPart();
     void keysReachTheGame();
+    void ctrlChordFromTheKeyEvents_data();
+    void ctrlChordFromTheKeyEvents();
     void boardIsCentredBetweenTheBars();
     void defaultSavIsRefusedInTheGamesFolder();
     void proposedSaveName_data();
@@ -323,6 +325,62 @@ void Form1Test::keysReachTheGame() {
     // Without Ctrl the same key toggles the mark 12 as usual.
     QTest::keyClick(&form, Qt::Key_C);
     QVERIFY(game.Cells()[target.Y][target.X].Marks[11]);
+}
+
+// A number with Ctrl enters the value, without it toggles the mark (the value mode off).
+// Ctrl counts as the key events tell it: held as the number went down (StickyKeys latches
+// it for the next key only; a player may let go of it a moment early) or still held as the
+// number comes up, even where the number's own release event no longer says so, as with
+// a quick chord whose events the window system hands over late.
+void Form1Test::ctrlChordFromTheKeyEvents_data() {
+    QTest::addColumn<QString>("keys"); // "C+" Ctrl down, "C-" Ctrl up, "N+" / "N^+" number down
+                                       // without / with Ctrl in its event, "N-" / "N^-" up
+    QTest::addColumn<bool>("value");
+    QTest::newRow("plain number: mark") << "N+ N-" << false;
+    QTest::newRow("held throughout") << "C+ N^+ N^- C-" << true;
+    QTest::newRow("quick chord, release event without Ctrl") << "C+ N^+ N- C-" << true;
+    QTest::newRow("Ctrl let go a moment early") << "C+ N^+ C- N-" << true;
+    QTest::newRow("StickyKeys: Ctrl latched for the number") << "C+ C- N^+ N-" << true;
+    QTest::newRow("latched Ctrl without its own key events") << "N^+ N-" << true;
+    QTest::newRow("Ctrl pressed after the number, held at its release") << "N+ C+ N- C-" << true;
+    QTest::newRow("Ctrl only while the number was down") << "N+ C+ C- N-" << false;
+    QTest::newRow("Ctrl of an earlier chord is over") << "C+ C- N+ N-" << false;
+}
+
+void Form1Test::ctrlChordFromTheKeyEvents() {
+    QFETCH(QString, keys);
+    QFETCH(bool, value);
+    QTemporaryDir dir;
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TGame& game = form.Game();
+    QVERIFY(!game.ValueActive());
+    TPoint target{-1, -1};
+    for (int r = 0; r < 9 && target.X < 0; ++r)
+        for (int c = 0; c < 9 && target.X < 0; ++c)
+            if (game.Cells()[r][c].Value == -1) target = {c, r};
+    game.SelectCell(target.X, target.Y);
+    const int number = game.LastCandidate(target.Y, target.X) + 1;
+    const auto numberKey = static_cast<Qt::Key>(Qt::Key_0 + number);
+    for (const QString& step : keys.split(QLatin1Char(' '))) {
+        const bool down = step.endsWith(QLatin1Char('+'));
+        const QEvent::Type type = down ? QEvent::KeyPress : QEvent::KeyRelease;
+        QWidget* to = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
+        if (step.startsWith(QLatin1Char('C'))) {
+            QKeyEvent ctrl(type, Qt::Key_Control, down ? Qt::ControlModifier : Qt::NoModifier);
+            QApplication::sendEvent(to, &ctrl);
+        } else {
+            const Qt::KeyboardModifiers mods =
+                step.contains(QLatin1Char('^')) ? Qt::ControlModifier : Qt::NoModifier;
+            QKeyEvent digit(type, numberKey, mods, QString::number(number));
+            QApplication::sendEvent(to, &digit);
+        }
+    }
+    const TCell& cell = game.Cells()[target.Y][target.X];
+    QCOMPARE(cell.Value, value ? number : -1);
+    QCOMPARE(bool(cell.Marks[number - 1]), !value);
 }
 
 void Form1Test::boardIsCentredBetweenTheBars() {
