@@ -11,9 +11,9 @@
 #include "Help.h"
 #include "Info.h"
 #include "NumberPanel.h"
+#include "QtText.h"
 #include "SavedGame.h"
 #include "Score.h"
-#include "QtText.h"
 #include "ShellAccessible.h"
 #include "TimeFormat.h"
 #include "ToolbarPictures.h"
@@ -24,7 +24,6 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QToolBar>
 
 #include <string_view>
@@ -175,13 +174,16 @@ QAction* MakeGroupAction(TForm1& window, QActionGroup* group, const char* name, 
 void TForm1::CreateMenu() {
     for (const TCommand& command : Commands)
         MakeAction(*this, command);
-    // Access letters: a size by its first number (the same number moves on to the next
-    // size, Enter takes it), a level by a letter of its own.
+    // Access letters, one of its own for each item of a menu. The eight sizes share the
+    // characters 2, 3, 4, 5 and x; the squares and "2 x 4" take their number, "3 x 4" the x,
+    // and the three left have no character of their own (-1).
+    static const int sizeLetters[ShapeCount] = {0, 0, -1, 2, -1, 0, -1, 0};
     auto* sizeGroup = new QActionGroup(this);
-    for (int i = 0; i < ShapeCount; ++i)
-        SizeItems[i] =
-            MakeGroupAction(*this, sizeGroup, SizeItemNames[i],
-                            QLatin1Char('&') + ToQ(std::string(Shapes[i].Caption)), NoPicture, NoTag);
+    for (int i = 0; i < ShapeCount; ++i) {
+        QString caption = ToQ(std::string(Shapes[i].Caption));
+        if (sizeLetters[i] >= 0) caption.insert(sizeLetters[i], QLatin1Char('&'));
+        SizeItems[i] = MakeGroupAction(*this, sizeGroup, SizeItemNames[i], caption, NoPicture, NoTag);
+    }
     static const int levelLetters[LevelCount] = {0, 0, 0, 1}; // leicht, mittel, schwer, leer
     auto* levelGroup = new QActionGroup(this);
     for (int i = 0; i < LevelCount; ++i)
@@ -354,15 +356,10 @@ void TForm1::M_LoadClick() {
 }
 
 QString TForm1::ProposedSaveName(const QDateTime& now) {
-    const QLocale locale;
-    // The user's short date, but always with the four-digit year ("24.12.2007", not "24.12.07").
-    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
-    dateFormat.replace(QRegularExpression(QStringLiteral("(?<!y)yy(?!y)")), QStringLiteral("yyyy"));
-    QString text = locale.toString(now.date(), dateFormat);
-    if (now.time() != QTime(0, 0)) {
-        text += QLatin1Char(' ') + locale.toString(now.time(), LongTimeFormat(locale));
-    }
-    QString name = QStringLiteral("Game vom ") + text + QStringLiteral(".sav");
+    // The date as the highscore list writes it: the user's short date with the four-digit
+    // year, German where the locale is the bare C one.
+    QString name = QStringLiteral("Game vom ") + DateTimeText(now.date(), now.time(), QLocale()) +
+                   QStringLiteral(".sav");
     // A slash (as in "12/24/2007") would turn the proposed name into a folder path.
     return name.replace(QLatin1Char(':'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('-'));
 }

@@ -51,6 +51,16 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The character after a single ampersand, in lower case; none without one.
+QString AccessLetter(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
 std::unique_ptr<test::StartedGame> StartIn(const QTemporaryDir& dir) {
     return std::make_unique<test::StartedGame>(Folder(dir));
 }
@@ -455,6 +465,11 @@ void Form1Test::proposedSaveName() {
     QVERIFY2(american.startsWith(QStringLiteral("Game vom ") + QString::number(now.date().month()) +
                                  QLatin1Char('-')),
              qPrintable(american));
+    // The bare C locale has no regional formats and writes English month names: German ones.
+    QLocale::setDefault(QLocale::c());
+    const QString bare = TForm1::ProposedSaveName(now);
+    QLocale::setDefault(before);
+    QCOMPARE(bare, name);
 }
 
 void Form1Test::closingDuringGenerationIsRefused() {
@@ -748,27 +763,44 @@ void Form1Test::desktopKeys() {
     if (item == "M_Save") QCOMPARE(dialogTitle, QStringLiteral("Speichern"));
 }
 
+// In every menu each access letter belongs to one item, so the letter chooses it at once.
+// An item goes without one only where every character of its caption is another item's
+// letter already (the sizes share 2, 3, 4, 5 and x).
 void Form1Test::everyMenuItemHasAnAccessLetter() {
     QTemporaryDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
-    std::function<void(QMenu*)> check = [&](QMenu* menu) {
-        for (QAction* a : menu->actions()) {
+    int withoutLetter = 0;
+    std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& items,
+                                                                            const QString& menu) {
+        QHash<QString, QString> letters; // letter -> caption
+        for (QAction* a : items) {
             if (a->isSeparator()) continue;
-            QVERIFY2(!QKeySequence::mnemonic(a->text()).isEmpty(), qPrintable(a->text()));
-            if (a->menu() != nullptr) check(a->menu());
+            const QString letter = AccessLetter(a->text());
+            if (!letter.isEmpty()) {
+                QVERIFY2(!letters.contains(letter),
+                         qPrintable(QStringLiteral("%1: %2 and %3 share %4")
+                                        .arg(menu, letters.value(letter), a->text(), letter)));
+                letters.insert(letter, a->text());
+            }
+            if (a->menu() != nullptr) check(a->menu()->actions(), a->iconText());
+        }
+        for (QAction* a : items) {
+            if (a->isSeparator() || !AccessLetter(a->text()).isEmpty()) continue;
+            ++withoutLetter;
+            for (const QChar c : a->text())
+                if (!c.isSpace())
+                    QVERIFY2(letters.contains(QString(c).toLower()),
+                             qPrintable(QStringLiteral("%1: %2 could take %3").arg(menu, a->text(), c)));
         }
     };
-    int menus = 0;
-    for (QAction* top : form.menuBar()->actions()) {
-        QVERIFY(!QKeySequence::mnemonic(top->text()).isEmpty());
-        check(top->menu());
-        ++menus;
-    }
-    QCOMPARE(menus, 3);
+    check(form.menuBar()->actions(), QStringLiteral("Menüleiste"));
+    QCOMPARE(form.menuBar()->actions().size(), 3);
+    QCOMPARE(withoutLetter, 3);
     // The letters only underline: the captions read as before.
     QCOMPARE(form.M_Restart->iconText(), QStringLiteral("Neustart"));
     QCOMPARE(form.SizeItems[7]->iconText(), QStringLiteral("5 x 5"));
+    QCOMPARE(form.SizeItems[3]->iconText(), QStringLiteral("3 x 4"));
     QCOMPARE(form.LevelItems[3]->iconText(), QStringLiteral("leer"));
 }
 
