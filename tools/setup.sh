@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package the game, its tests and its tools need; with --game only
-# what building and playing the game needs.
+# what building and playing the game needs; with --package also what building and
+# checking the Debian packages needs (tools/package.sh).
 # Idempotent: does nothing (and says nothing) when everything is there already.
 set -euo pipefail
 
@@ -13,7 +14,12 @@ PACKAGES=(
   libcanberra-dev sound-theme-freedesktop
   fonts-dejavu-core fonts-liberation fonts-wine
 )
-if [ "${1:-}" != "--game" ]; then
+if [ "${1:-}" = "--package" ]; then
+  PACKAGES+=(
+    debhelper dpkg-dev fakeroot lintian apt-file
+    xvfb xauth xdotool x11-apps imagemagick
+  )
+elif [ "${1:-}" != "--game" ]; then
   PACKAGES+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
