@@ -68,8 +68,9 @@ pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder, const 
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         // Keep the test's output readable: the program's own chatter goes nowhere.
-        std::freopen(output.empty() ? "/dev/null" : output.c_str(), "w", stdout);
-        std::freopen(errors.empty() ? "/dev/null" : errors.c_str(), "w", stderr);
+        if (std::freopen(output.empty() ? "/dev/null" : output.c_str(), "w", stdout) == nullptr ||
+            std::freopen(errors.empty() ? "/dev/null" : errors.c_str(), "w", stderr) == nullptr)
+            _exit(126);
         execvp(argv[0], argv.data());
         _exit(127);
     }
