@@ -10,6 +10,7 @@
 #      closed, its files in the player's folders, a screenshot kept;
 #   5. apt purge, after which nothing of the packages is left on the system.
 # The packages, the build log and the screenshot end up in build-package/.
+#   tools/package.sh [--no-build]   --no-build: check the packages of the last build again
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -19,6 +20,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 step() { echo; echo "== $*"; }
+trap 'echo "FEHLER: tools/package.sh, Zeile $LINENO: $BASH_COMMAND" >&2' ERR
 fail() { echo "FEHLER: $*" >&2; exit 1; }
 
 source=$(dpkg-parsechangelog -l debian/changelog -S Source)
@@ -40,21 +42,25 @@ cleanup() {
 trap cleanup EXIT
 
 # ---- 1. Build ----
-step "Pakete bauen ($source $version)"
-$SUDO apt-get build-dep -y -qq ./ >/dev/null
-rm -rf "$out"
-mkdir -p "$out"
-tree=$out/$source-$version
-mkdir -p "$tree"
-# What git knows of, committed or not, without the build folders it ignores.
-git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$tree" --
-jobs=$(nproc)
-if ! (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b) \
-  >"$out/build.log" 2>&1; then
-  tail -n 60 "$out/build.log" >&2
-  fail "dpkg-buildpackage ist gescheitert (ganzes Protokoll: build-package/build.log)"
+if [ "${1:-}" = "--no-build" ]; then
+  step "Pakete des letzten Baus prüfen ($source $version)"
+else
+  step "Pakete bauen ($source $version)"
+  $SUDO apt-get build-dep -y -qq ./ >/dev/null
+  rm -rf "$out"
+  mkdir -p "$out"
+  tree=$out/$source-$version
+  mkdir -p "$tree"
+  # What git knows of, committed or not, without the build folders it ignores.
+  git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$tree" --
+  jobs=$(nproc)
+  if ! (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b) \
+    >"$out/build.log" 2>&1; then
+    tail -n 60 "$out/build.log" >&2
+    fail "dpkg-buildpackage ist gescheitert (ganzes Protokoll: build-package/build.log)"
+  fi
 fi
-grep -E '^(100% tests passed|[0-9]+% tests passed|Total Test time)' "$out/build.log" || echo "(Tests ausgelassen)"
+grep -E '^([0-9]+% tests passed|Total Test time)' "$out/build.log" || echo "(Tests ausgelassen)"
 changes=$out/${source}_${version}_${arch}.changes
 game_deb=$out/${game_package}_${version}_${arch}.deb
 help_deb=$out/${help_package}_${version}_${arch}.deb
@@ -63,7 +69,10 @@ ls -l "$game_deb" "$help_deb" | awk '{print $5, $9}' | sed "s|$out/||"
 
 # ---- 2. lintian ----
 step "lintian"
-lintian --display-info --pedantic --fail-on error,warning "$changes" | tee "$out/lintian.log" ||
+# Not as root, which lintian advises against.
+lint_as=()
+if [ "$(id -u)" -eq 0 ]; then lint_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp); fi
+"${lint_as[@]}" lintian --display-info --pedantic --fail-on error,warning "$changes" | tee "$out/lintian.log" ||
   fail "lintian meldet Fehler oder Warnungen"
 echo "lintian: keine Fehler, keine Warnungen"
 
@@ -76,7 +85,7 @@ system_snapshot() {
   find /usr /etc /opt /var/lib /var/games -xdev \
     -path /var/lib/dpkg -prune -o -path /var/lib/apt -prune -o -path /var/lib/ucf -prune -o \
     -path /var/cache -prune -o -path /var/log -prune -o \
-    -name icon-theme.cache -prune -o -name mimeinfo.cache -prune -o -print 2>/dev/null | sort
+    -name icon-theme.cache -prune -o -name mimeinfo.cache -prune -o -print 2>/dev/null | sort || true
 }
 system_snapshot > "$work/system.before"
 if ! dpkg-query -W -f='${Status}' sudoku 2>/dev/null | grep -q 'install ok installed'; then
@@ -113,37 +122,59 @@ if [ "$(id -u)" -eq 0 ]; then
   chown nobody:nogroup "$home" "$work/runtime"
   as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-"${as_player[@]}" env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$work/runtime" \
-  LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$launcher" >"$work/game.log" 2>&1 &
-game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Sudoku$' | head -n 1) ||
-  { cat "$work/game.log" >&2; fail "das Spiel zeigt kein Fenster"; }
-sleep 2
+# Starts the installed game as the player and waits for its window ($window).
+start_game() {
+  "${as_player[@]}" env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$work/runtime" \
+    LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$launcher" >>"$work/game.log" 2>&1 &
+  game=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Sudoku$' | head -n 1) ||
+    { cat "$work/game.log" >&2; fail "das Spiel zeigt kein Fenster"; }
+  sleep 2
+  xdotool windowfocus --sync "$window"
+}
+# Closes it as a player does, "Spiel" → "Beenden", and checks that it ended well.
+quit_game() {
+  xdotool key --delay 100 alt+s Up Return
+  for _ in $(seq 1 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "das Spiel endet nicht"
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  [ "$status" -eq 0 ] || { cat "$work/game.log" >&2; fail "das Spiel endete mit $status"; }
+}
+saved=$home/.local/share/$game_package/Default.sav
+board() { tail -c +13 "$1" | head -c "$(($(stat -c %s "$1") - 16))" | sha256sum; }
+
+# A first start makes a new game and keeps it at the end.
+start_game
+quit_game
+[ -f "$saved" ] || { cat "$work/game.log" >&2; fail "$saved fehlt"; }
+cp "$saved" "$work/first.sav"
+# The second start continues it; values go in with the value mode (Tab): every number in
+# turn into every cell of the first two rows, so that some fit.
+start_game
 eval "$(xdotool getwindowgeometry --shell "$window")"
-# A value into a few cells: every number in turn with Ctrl, so that one of them fits.
-xdotool windowfocus --sync "$window"
-for cell in "0.3 0.3" "0.5 0.45" "0.7 0.6"; do
-  read -r fx fy <<<"$cell"
-  xdotool mousemove --window "$window" "$(awk "BEGIN{print int($WIDTH*$fx)}")" "$(awk "BEGIN{print int($HEIGHT*$fy)}")" click 1
-  for digit in 1 2 3 4 5 6 7 8 9; do xdotool key --delay 50 "ctrl+$digit"; done
+xdotool mousemove --window "$window" "$((WIDTH * 7 / 100))" "$((HEIGHT * 145 / 1000))" click 1
+xdotool key --delay 30 Tab
+for row in 1 2; do
+  for column in 1 2 3 4 5 6 7 8 9; do
+    xdotool key --delay 20 1 2 3 4 5 6 7 8 9
+    [ "$column" -lt 9 ] && xdotool key "$([ "$row" -eq 1 ] && echo Right || echo Left)"
+  done
+  xdotool key Down
 done
 sleep 1
 import -window root "$out/screenshot.png"
-xdotool key --delay 100 alt+s Up Return
-for _ in $(seq 1 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "das Spiel endet nicht"
-status=0
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || { cat "$work/game.log" >&2; fail "das Spiel endete mit $status"; }
-saved=$home/.local/share/$game_package/Default.sav
+quit_game
 for file in "$home/.config/$game_package/Sudoku.ini" "$saved" "$home/.local/share/$game_package/Score.lst"; do
   [ -f "$file" ] || { cat "$work/game.log" >&2; fail "$file fehlt"; }
 done
-# The points of the saved game, the second field: the values that fitted earned some.
+[ "$(stat -c %s "$saved")" -eq "$(stat -c %s "$work/first.sav")" ] || fail "ein anderes Spiel als das begonnene"
+[ "$(board "$saved")" != "$(board "$work/first.sav")" ] || fail "das Spiel hat keine Eingabe angenommen"
+# The points of the saved game, its second field.
 points=$(od -An -t d4 -j 4 -N 4 "$saved" | tr -d ' ')
-[ "$points" -gt 0 ] || fail "das Spiel hat keine Punkte vergeben ($points)"
-echo "gespielt: $points Punkte, Spielstand in ~/.local/share/$game_package/Default.sav; Bild: build-package/screenshot.png"
+echo "gespielt: das begonnene Spiel fortgesetzt, Werte eingetragen, $points Punkte;" \
+  "Spielstand in ~/.local/share/$game_package/; Bild: build-package/screenshot.png"
 
 # ---- 5. Purge ----
 step "apt purge"
