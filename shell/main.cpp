@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the main window with its windows, the start of the run, the event loop,
 // and the end of the run, which writes the highscores, the automatic save and the settings.
+#include "CommandLine.h"
 #include "ErrorSound.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Help.h"
+#include "InstallNames.h"
 #include "OrderlyClose.h"
 #include "Session.h"
 #include "ShellAccessible.h"
@@ -20,6 +22,8 @@
 
 int main(int argc, char* argv[]) {
     using namespace sudoku;
+    // "--help" and "--version" answer without a window, and need no display.
+    if (const int status = AnswerCommandLine(argc, argv, stdout, stderr); status >= 0) return status;
     // First of all, so that even a signal during start-up ends in an orderly close.
     TSignalWatcher::InstallHandlers();
     QApplication app(argc, argv);
@@ -28,8 +32,8 @@ int main(int argc, char* argv[]) {
     InstallAccessibility();
     // No display name: the window system would append it to every caption ("Info — Sudoku").
     QApplication::setApplicationName(QStringLiteral("Sudoku"));
-    // The desktop entry "sudoku.desktop" names the game's icon and its name in the task bar.
-    QApplication::setDesktopFileName(QStringLiteral("sudoku"));
+    // The desktop entry names the game's icon and its name in the task bar.
+    QApplication::setDesktopFileName(QString::fromUtf8(DesktopId));
     // The toolkit's own texts (file dialogs, buttons) in German, like the game.
     QTranslator translator;
     if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
