@@ -19,6 +19,9 @@ TSession::TSession(const TSessionFiles& files, ISessionWindow& window) : files_(
 
 void TSession::Start() {
     TGame& game = window_.Game();
+    // A player's folder that cannot be used is said once, here; the end of the run then
+    // leaves it alone instead of failing at every file.
+    if (!files_.Problem.empty()) window_.ShowErrorBox(QString::fromStdString(files_.Problem));
     // A save killed half-way leaves its temporary file behind; the files themselves are whole.
     RemoveLeftoverTempFiles(files_.DataFolder);
     if (files_.ConfigFolder != files_.DataFolder) RemoveLeftoverTempFiles(files_.ConfigFolder);
@@ -48,7 +51,8 @@ void TSession::Start() {
     }
     if (!loaded) window_.M_NewClick();
 
-    window_.ReadHighscores(files_.Scores);
+    // Without a usable folder the lists live for this run only, and nothing is written.
+    if (files_.DataUsable) window_.ReadHighscores(files_.Scores);
 }
 
 QString TSession::DamagedAutoSaveText(const QString& error) {
@@ -65,12 +69,13 @@ QString TSession::DamagedAutoSaveText(const QString& error) {
 }
 
 void TSession::Finish() {
-    window_.WriteHighscores();
+    if (files_.DataUsable) window_.WriteHighscores();
     TGame& game = window_.Game();
     game.StopClock();
     try {
-        if (keepAutoSave_) {
+        if (keepAutoSave_ || !files_.DataUsable) {
             // The damaged file of the start could not be moved aside: it stays as it is.
+            // Or its folder cannot be used, which the start has said.
         } else if (game.Finished()) {
             std::remove(files_.AutoSave.c_str());
         } else if (game.GridSize() > 0) {
@@ -95,6 +100,7 @@ void TSession::Finish() {
     settings.Left_I = window_.FloatingPanelPos().x();
     settings.Top_I = window_.FloatingPanelPos().y();
     settings.Maximized = window_.IsMaximized();
+    if (!files_.ConfigUsable) return;
     try {
         settings.Write(files_.Settings);
     } catch (const TFileError& error) {

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void everyMenuItemHasAnAccessLetter();
     void glyphKeysAreNoShortcuts();
     void installedGameKeepsItsFilesInThePlayersFolders();
+    void unusableFolderIsNamedOnceAtStart();
 };
 
 void Form1Test::firstRunInAnEmptyFolder() {
@@ -848,6 +849,32 @@ void Form1Test::installedGameKeepsItsFilesInThePlayersFolders() {
     again.Form.SaveUnder(dir.path() + "/data/DEFAULT.SAV");
     QCOMPARE(ReadAll(dir.path() + "/data/Default.sav").size(), 1312);
     QVERIFY(!QFile::exists(dir.path() + "/data/DEFAULT.SAV"));
+}
+
+// A file where the player's data folder belongs: one box at the start names the folder,
+// the game is played, and the end of the run neither writes there nor says it again.
+// The settings, whose folder is fine, are kept.
+void Form1Test::unusableFolderIsNamedOnceAtStart() {
+    QTemporaryDir dir;
+    const std::string root = Folder(dir);
+    QFile blocker(dir.path() + "/data");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TFileLocations files = ChooseFileLocations(root + "app/", false, root + "conf/", root + "data/");
+    PrepareFolders(files);
+    QVERIFY(!files.DataUsable);
+    test::ErrorBoxCatcher boxes;
+    {
+        test::StartedGame started(root + "app/", files);
+        QCOMPARE(boxes.Texts.size(), 1);
+        QVERIFY2(boxes.Texts[0].contains(QStringLiteral("\"") + dir.path() + QStringLiteral("/data\"")),
+                 qPrintable(boxes.Texts[0]));
+        QVERIFY(started.Form.Game().GridSize() > 0);
+        started.Finish();
+    }
+    QCOMPARE(boxes.Texts.size(), 1);
+    QVERIFY(QFileInfo(dir.path() + "/data").isFile());
+    QVERIFY(ReadAll(dir.path() + "/conf/Sudoku.ini").startsWith("[Sudoku]"));
 }
 
 // The panel's "Left_I" and "Top_I" count from the top-left of the client area, which
