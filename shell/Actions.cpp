@@ -195,6 +195,7 @@ void TForm1::CreateMenu() {
     A_Copy->setEnabled(false);
     A_Paste->setEnabled(false);
 
+    menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
     for (const TMenuLayout& layout : MenuLayout) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(layout.Caption));
         menu->setObjectName(QLatin1String(layout.Name));
@@ -216,6 +217,9 @@ void TForm1::CreateMenu() {
             }
         }
     }
+    // An open menu is read out by its title, without the access letter's mark.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setAccessibleName(menu->menuAction()->iconText());
 }
 
 void TForm1::CreateToolBar() {
@@ -253,6 +257,11 @@ void TForm1::CreateToolBar() {
         if (QWidget* w = TB->widgetForAction(a); w != nullptr && !a->isSeparator()) w->setFixedSize(23, 22);
     // The info button shows only its picture; a screen reader still needs its name.
     NameToolButton(TB, TB_Icon, "Info");
+    // The bar's title is the name it was given in code, and the button that shows what a
+    // narrow window has no room for has no text at all.
+    TB->setAccessibleName(QStringLiteral("Werkzeugleiste"));
+    if (auto* more = TB->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("Weitere Schaltflächen"));
     TB->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 1px; }"
                                      "QToolBar::separator { width: 8px; }"));
 }

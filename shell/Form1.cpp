@@ -279,7 +279,10 @@ void TForm1::GameChanged(const TGame&, TChanges changes) {
         A_Paste->setEnabled(game_.PasteAvailable());
     }
     if (changes.Has(TChange::Board) || changes.Has(TChange::Selection)) AnnounceBoardChanges(PB);
-    if (changes.Has(TChange::ValueMode)) P_Zahlen->update();
+    if (changes.Has(TChange::ValueMode)) {
+        P_Zahlen->update();
+        AnnounceValueMode(P_Zahlen);
+    }
     if (changes.Has(TChange::NewGameEnds)) {
         SetCommandsEnabled(true);
         PB->show();

@@ -55,6 +55,9 @@ private:
 
 QAccessibleInterface* ShellFactory(const QString&, QObject* object) {
     if (auto* bar = qobject_cast<TStatusBar*>(object)) return new TStatusBarAccessible(bar);
+    // A line between groups of buttons, not a control to be named.
+    if (object != nullptr && object->isWidgetType() && object->inherits("QToolBarSeparator"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
     return nullptr;
 }
 

@@ -152,6 +152,10 @@ void TNumberPanel::P_ZahlenMouseLeave() {
     DrawPressFrame(false);
 }
 
+void TNumberPanel::ClickButton(TPoint button) {
+    game_.ReleaseOnNumberPanel(button, TMouseButton::Left);
+}
+
 void TNumberPanel::P_ZahlenMouseUp(Qt::MouseButton button, int x, int y) {
     // The release position decides, not the press position.
     const TMouseButton mouseButton = button == Qt::LeftButton    ? TMouseButton::Left

@@ -42,6 +42,8 @@ class TNumberPanel : public TPanel3D {
 public:
     explicit TNumberPanel(TGame& game, QWidget* parent = nullptr);
 
+    const TGame& Game() const { return game_; }
+
     // (column, half) of the button held down; (-1, -1) when no press is pending.
     TPoint PressedButton{-1, -1};
     void ClearPressedButton() { PressedButton = {-1, -1}; }
@@ -55,6 +57,9 @@ public:
     void P_ZahlenPaint(QPainter& canvas);
     // Frames the button in PressedButton in red (on), or takes any frame away (off).
     void DrawPressFrame(bool on);
+
+    // Does what a left click on the button (column, half) does, for a screen reader's press.
+    void ClickButton(TPoint button);
 
     void P_ZahlenMouseDown(int x, int y);
     void P_ZahlenMouseMove(int x, int y);

@@ -3,6 +3,7 @@
 
 #include "AccessibleParts.h"
 #include "BoardView.h"
+#include "CaptionAccessible.h"
 #include "Form2.h"
 #include "Game.h"
 #include "NumberPanel.h"
@@ -142,6 +143,16 @@ public:
         return QStringLiteral("%1 als %2")
             .arg(Glyph(index % count + 1), index < count ? QStringLiteral("Zahl") : QStringLiteral("Notiz"));
     }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return ValueModeText(panel_->Game());
+        return TAccessibleParts::text(t);
+    }
+    QStringList PartActionNames(int) const override { return {QAccessibleActionInterface::pressAction()}; }
+    void DoPartAction(int index, const QString&) const override {
+        const int count = panel_->Strip().Count;
+        panel_->ClickButton(TPoint{index % count, index < count ? 1 : 2});
+    }
     QRect PartRect(int index) const override {
         const TNumberStrip strip = panel_->Strip();
         const int middle = panel_->height() / 2;
@@ -194,11 +205,26 @@ QString CellAccessibleName(const TGame& game, int row, int column) {
     return name;
 }
 
+QString ValueModeText(const TGame& game) {
+    return game.ValueActive() ? QStringLiteral("Zahlentasten tragen Zahlen ein")
+                              : QStringLiteral("Zahlentasten schalten Notizen um");
+}
+
 void InstallViewAccessibility() {
     static bool installed = false;
     if (installed) return;
     installed = true;
     QAccessible::installFactory(ViewFactory);
+    InstallCaptionAccessibility();
+}
+
+void AnnounceValueMode(QWidget* numberPanel) {
+    if (numberPanel == nullptr || !AccessibilityListening()) return;
+    QAccessibleEvent described(numberPanel, QAccessible::DescriptionChanged);
+    SendAccessibleEvent(&described);
+    // The focus stays on the board, so the switch is news to be read out.
+    QAccessibleEvent alert(numberPanel, QAccessible::Alert);
+    SendAccessibleEvent(&alert);
 }
 
 void AnnounceBoardChanges(TBoardView* board) {

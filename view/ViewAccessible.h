@@ -17,8 +17,16 @@ class TBoardView;
 // possibilities, "Zeile 1, Spalte 2: leer, keine Möglichkeit".
 QString CellAccessibleName(const TGame& game, int row, int column);
 
-// Registers the interfaces of the board, the number panel and the floating panel.
+// Registers the interfaces of the board, the number panel and the floating panel with
+// its caption bar.
 void InstallViewAccessibility();
+
+// What the number keys and the panel's upper row do now, as a screen reader hears it:
+// "Zahlentasten tragen Zahlen ein" or "Zahlentasten schalten Notizen um".
+QString ValueModeText(const TGame& game);
+
+// Tells a screen reader that Tab switched what the number keys do.
+void AnnounceValueMode(QWidget* numberPanel);
 
 // Tells a screen reader what changed on the board since the last call: a new board, a
 // moved selection (it then reads the newly selected cell) or a changed selected cell.

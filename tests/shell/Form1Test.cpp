@@ -127,6 +127,8 @@ private Q_SLOTS:
     void floatingPanelCountsFromBelowTheMenuBar();
     void startUpPositionOnASmallScreen();
     void screenReaderFollowsTheWindow();
+    void everyControlIsNamed();
+    void valueModeSwitchIsReadOut();
     void desktopKeys_data();
     void desktopKeys();
     void everyMenuItemHasAnAccessLetter();
@@ -727,6 +729,72 @@ void Form1Test::screenReaderFollowsTheWindow() {
     QVERIFY2(!focusNames.isEmpty(), "no cell was read");
     QVERIFY2(focusNames.last().startsWith(QStringLiteral("Zeile 2, Spalte 2: ")),
              qPrintable(focusNames.join('|')));
+}
+
+// Everything a screen reader finds in the window has a name, shown or not: menus, toolbar,
+// board, number panel, status bar, and the floating panel with its caption bar and its
+// buttons. Only the lines between toolbar groups and the plain boxes that hold the parts go
+// without one.
+void Form1Test::everyControlIsNamed() {
+    InstallAccessibility();
+    QTemporaryDir dir;
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The largest board: its cells are too small for their marks, the floating panel shows.
+    form.Game().ApplySavedGame(test::BoardRecord(7, {}));
+    form.Game().SelectCell(3, 3);
+    QTRY_VERIFY(form.Form2().isVisible());
+
+    QStringList unnamed;
+    QSet<QString> kinds;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+        // Hidden parts too: a screen reader's tree lists them (the floating panel's title
+        // buttons, the toolbar's button for what does not fit).
+        if (iface == nullptr) return;
+        const QObject* object = iface->object();
+        const QString kind = object != nullptr ? QString::fromLatin1(object->metaObject()->className())
+                                               : QStringLiteral("part");
+        kinds.insert(kind);
+        const bool box = kind == QLatin1String("QWidget") && iface->role() == QAccessible::Client;
+        if (!box && iface->role() != QAccessible::Separator &&
+            iface->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 %2 (role %3)")
+                           .arg(kind, object != nullptr ? object->objectName() : QString())
+                           .arg(int(iface->role()));
+        for (int i = 0; i < iface->childCount(); ++i)
+            walk(iface->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(&form));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    for (const char* kind : {"sudoku::TZepCaption", "sudoku::TSymbol", "sudoku::TNumberPanel", "QToolButton",
+                             "QMenuBar", "sudoku::TStatusBar", "part"})
+        QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
+}
+
+// Tab switches what the number keys do, and a screen reader hears it although the focus
+// stays on the board.
+void Form1Test::valueModeSwitchIsReadOut() {
+    InstallAccessibility();
+    static QList<QPair<QAccessible::Event, QString>> told;
+    told.clear();
+    SetAccessibleEventSink([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Alert)
+            told.append({event->type(), event->accessibleInterface()->text(QAccessible::Description)});
+    });
+    QTemporaryDir dir;
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    told.clear();
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QTest::keyClick(&form, Qt::Key_Tab);
+    SetAccessibleEventSink(nullptr);
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told[0].second, QStringLiteral("Zahlentasten tragen Zahlen ein"));
+    QCOMPARE(told[1].second, QStringLiteral("Zahlentasten schalten Notizen um"));
 }
 
 // F1 help, Ctrl+Q quit and Ctrl+S save, each through its menu item.

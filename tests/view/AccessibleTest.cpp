@@ -215,6 +215,67 @@ private Q_SLOTS:
         }
     }
 
+    // A screen reader presses a button as the player clicks it: the same entries, the
+    // same points, on a twin game clicked with the mouse.
+    void numberPanelButtonsArePressable_data() {
+        QTest::addColumn<QList<int>>("presses"); // part indexes: 0..8 values, 9..17 marks
+        QTest::newRow("a value") << QList<int>{2};
+        QTest::newRow("a mark") << QList<int>{11};
+        QTest::newRow("mark, then its value") << QList<int>{11, 2};
+        QTest::newRow("a value twice: taken out again") << QList<int>{4, 4};
+    }
+    void numberPanelButtonsArePressable() {
+        QFETCH(QList<int>, presses);
+        FakeHost pressedHost, clickedHost;
+        TGame pressed(pressedHost), clicked(clickedHost);
+        LoadBoard(pressed, 1, {});
+        LoadBoard(clicked, 1, {});
+        TNumberPanel pressedPanel(pressed), clickedPanel(clicked);
+        for (TNumberPanel* panel : {&pressedPanel, &clickedPanel}) {
+            panel->resize(460, 32);
+            panel->show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&clickedPanel));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&pressedPanel);
+        for (int index : presses) {
+            QAccessibleInterface* button = iface->child(index);
+            QAccessibleActionInterface* actions = button->actionInterface();
+            QVERIFY(actions != nullptr);
+            QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            const QPoint centre = clickedPanel.mapFromGlobal(
+                QAccessible::queryAccessibleInterface(&clickedPanel)->child(index)->rect().center());
+            QTest::mouseClick(&clickedPanel, Qt::LeftButton, {}, centre);
+        }
+        const TPoint s = pressed.Selected();
+        QCOMPARE(clicked.Selected(), s);
+        QCOMPARE(pressed.Cells()[s.Y][s.X].Value, clicked.Cells()[s.Y][s.X].Value);
+        QCOMPARE(pressed.Cells()[s.Y][s.X].Marks.Count(), clicked.Cells()[s.Y][s.X].Marks.Count());
+        QCOMPARE(pressed.Points(), clicked.Points());
+        // Something happened at all.
+        QVERIFY(pressed.Cells()[s.Y][s.X].Value != -1 || pressed.Cells()[s.Y][s.X].Marks.Count() > 0 ||
+                presses.size() == 2);
+    }
+
+    // The panel tells what the number keys do; Tab's switch is read out at once.
+    void valueModeIsTold() {
+        FakeHost host;
+        TGame game(host);
+        LoadBoard(game, 1, {});
+        TNumberPanel panel(game);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&panel);
+        QVERIFY(!game.ValueActive());
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Zahlentasten schalten Notizen um"));
+        game.ToggleValueActive();
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Zahlentasten tragen Zahlen ein"));
+        seen.clear();
+        AnnounceValueMode(&panel);
+        QCOMPARE(int(seen.size()), 2);
+        QCOMPARE(seen[0].type, QAccessible::DescriptionChanged);
+        QCOMPARE(seen[1].type, QAccessible::Alert);
+        QCOMPARE(seen[1].child, -1);
+    }
+
     void floatingPanelIsNamed() {
         FakeHost host;
         TGame game(host);
