@@ -80,6 +80,9 @@ TForm1::TForm1(const std::string& appDir, const TFileLocations& files, QWidget* 
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
+    windowSystemTimer_.setSingleShot(true);
+    windowSystemTimer_.setInterval(1000);
+    connect(&windowSystemTimer_, &QTimer::timeout, this, [this] { normalBounds_.SystemDone(); });
     ErrorSound = PlayErrorSoundAndWait;
 
     // The windows that belong to this one: info, the floating panel over the client
@@ -127,20 +130,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // ---- Window bounds ----
 
 void TForm1::ApplyBounds(const QRect& bounds, bool maximized) {
-    savedBounds_ = bounds;
-    PlaceOnScreen();
+    PlaceOnScreen(bounds);
     if (maximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 QRect TForm1::NormalBounds() {
     RememberNormalBounds();
-    return savedBounds_;
+    return normalBounds_.Kept();
 }
 
-void TForm1::PlaceOnScreen() {
-    const QRect wanted(savedBounds_.x(), savedBounds_.y(),
-                       std::max(savedBounds_.width(), MinimumWindowSize.width()),
-                       std::max(savedBounds_.height(), MinimumWindowSize.height()));
+void TForm1::PlaceOnScreen(const QRect& saved) {
+    const QRect wanted(saved.x(), saved.y(), std::max(saved.width(), MinimumWindowSize.width()),
+                       std::max(saved.height(), MinimumWindowSize.height()));
     QScreen* screen = QGuiApplication::screenAt(wanted.center());
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     // The frame is not known before the window is shown; a usual title bar and border.
@@ -152,17 +153,26 @@ void TForm1::PlaceOnScreen() {
     setGeometry(placed);
     applyingBounds_ = false;
     // Until the player moves or sizes the window, the settings keep the bounds of the last run.
-    placedBounds_ = placed == wanted ? QRect() : placed;
+    normalBounds_.Start(saved, placed);
 }
 
 void TForm1::RememberNormalBounds() {
     // Only moves and sizes of the normal window count; maximized or minimized bounds never do.
     if (applyingBounds_ || windowState() != Qt::WindowNoState || !isVisible()) return;
-    if (!placedBounds_.isNull()) {
-        if (geometry() == placedBounds_) return;
-        placedBounds_ = QRect();
-    }
-    savedBounds_ = geometry();
+    normalBounds_.Moved(geometry());
+}
+
+void TForm1::WindowSystemMoves() {
+    // A window manager places a window it shows, or restores, within a few tens of
+    // milliseconds; a second leaves room for a busy desktop, and a player hardly moves
+    // the window that soon.
+    normalBounds_.SystemMoving();
+    windowSystemTimer_.start();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    WindowSystemMoves();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -184,6 +194,7 @@ void TForm1::changeEvent(QEvent* event) {
         pressedKeys_.clear();
     }
     if (event->type() != QEvent::WindowStateChange) return;
+    WindowSystemMoves();
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMinimized = change->oldState().testFlag(Qt::WindowMinimized);
     const bool isMinimized = windowState().testFlag(Qt::WindowMinimized);

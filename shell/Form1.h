@@ -15,6 +15,7 @@
 #include "Game.h"
 #include "GameHost.h"
 #include "SessionWindow.h"
+#include "WindowPlacement.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -130,6 +131,9 @@ public:
     void SetPanicKeyActive(bool active) override;
     void ApplyBounds(const QRect& bounds, bool maximized) override;
     QRect NormalBounds() override;
+    // For a moment after the window is shown or its state changes, its moves are the
+    // window system's; afterwards they are the player's.
+    bool WindowSystemMoving() const { return normalBounds_.SystemIsMoving(); }
     bool IsMaximized() const override { return windowState().testFlag(Qt::WindowMaximized); }
     void PlaceFloatingPanel(QPoint position) override;
     QPoint FloatingPanelPos() const override { return floatingPanelPos_; }
@@ -143,6 +147,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Step one of the window's creation: the progress bar inside the first status panel.
@@ -161,14 +166,16 @@ private:
     template <typename Show> void WithClockStopped(Show show);
     void RememberNormalBounds();
     // Applies the saved bounds, moved onto the screen where they would reach off it.
-    void PlaceOnScreen();
+    void PlaceOnScreen(const QRect& saved);
+    // The window was shown or its state changed: for a moment its moves are the window
+    // system's, not the player's.
+    void WindowSystemMoves();
 
     std::string appDir_;
     TFileLocations files_;
     TGame game_;
-    QRect savedBounds_;
-    // Where PlaceOnScreen put the window when that differs from the saved bounds.
-    QRect placedBounds_;
+    TNormalBounds normalBounds_;
+    QTimer windowSystemTimer_;
     bool applyingBounds_ = false;
     // Set once a close request was granted.
     bool closed_ = false;

@@ -126,6 +126,8 @@ private Q_SLOTS:
     void settingsAreRestored();
     void floatingPanelCountsFromBelowTheMenuBar();
     void startUpPositionOnASmallScreen();
+    void windowSystemMovesAreNotKept_data();
+    void windowSystemMovesAreNotKept();
     void screenReaderFollowsTheWindow();
     void everyControlIsNamed();
     void valueModeSwitchIsReadOut();
@@ -686,7 +688,11 @@ void Form1Test::startUpPositionOnASmallScreen() {
         const QRect placed = form.geometry();
         QCOMPARE(placed.size(), QSize(500, 470));
         QVERIFY2(available.contains(placed.adjusted(-4, -30, 4, 4)), "window reaches off the screen");
-        if (moved) form.setGeometry(QRect(available.topLeft() + QPoint(40, 60), placed.size()));
+        if (moved) {
+            // The player's move, once the window system is done with the window.
+            QTRY_VERIFY(!form.WindowSystemMoving());
+            form.setGeometry(QRect(available.topLeft() + QPoint(40, 60), placed.size()));
+        }
         started->Finish();
         TIniFile written(Folder(dir) + "Sudoku.ini");
         if (moved) {
@@ -697,6 +703,57 @@ void Form1Test::startUpPositionOnASmallScreen() {
             QCOMPARE(written.ReadInteger("Sudoku", "Top", 0), available.bottom() - 50);
         }
     }
+}
+
+// "Sudoku.ini" keeps the bounds the player gave the window. Started maximized with bounds
+// off the screen, the window is shown on the screen; restoring it, a window manager may put
+// it a frame's width off that place. None of this is the player's doing, and the file
+// keeps the saved bounds; a move by the player afterwards is kept.
+void Form1Test::windowSystemMovesAreNotKept_data() {
+    QTest::addColumn<QString>("windowManager"); // what it does as the window is restored
+    QTest::addColumn<bool>("playerMoves");
+    QTest::newRow("restored where it was shown") << "" << false;
+    QTest::newRow("restored a frame's width off") << "frame" << false;
+    QTest::newRow("the player moves it afterwards") << "frame" << true;
+}
+
+void Form1Test::windowSystemMovesAreNotKept() {
+    QFETCH(QString, windowManager);
+    QFETCH(bool, playerMoves);
+    QTemporaryDir dir;
+    QFile ini(dir.path() + QStringLiteral("/Sudoku.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Sudoku]\nLeft=3000\nTop=2000\nWidth=470\nHeight=460\nWindowState=1\n");
+    ini.close();
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.isMaximized());
+    // Where the game showed the window before it was maximized: on the screen.
+    const QRect shown = form.normalGeometry();
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(shown.topLeft()));
+    QCOMPARE(shown.size(), QSize(470, 460));
+    form.showNormal();
+    QTRY_VERIFY(!form.isMaximized());
+    // What the window manager does as it restores the window.
+    QList<QRect> restored{shown};
+    if (windowManager == QLatin1String("frame")) restored = {shown.translated(-1, -20)};
+    for (const QRect& bounds : restored) {
+        form.setGeometry(bounds);
+        QTRY_COMPARE(form.geometry(), bounds);
+    }
+    if (playerMoves) {
+        QTRY_VERIFY(!form.WindowSystemMoving());
+        form.setGeometry(QRect(QPoint(200, 150), form.size()));
+    }
+    started->Finish();
+    TIniFile written(Folder(dir) + "Sudoku.ini");
+    QCOMPARE(written.ReadInteger("Sudoku", "Left", 0), playerMoves ? 200 : 3000);
+    QCOMPARE(written.ReadInteger("Sudoku", "Top", 0), playerMoves ? 150 : 2000);
+    QCOMPARE(written.ReadInteger("Sudoku", "Width", 0), 470);
+    QCOMPARE(written.ReadInteger("Sudoku", "Height", 0), 460);
+    QCOMPARE(written.ReadInteger("Sudoku", "WindowState", -1), 0);
 }
 
 namespace {
