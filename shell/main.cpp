@@ -11,14 +11,11 @@
 #include "Session.h"
 #include "ShellAccessible.h"
 #include "SignalWatcher.h"
+#include "ToolkitTexts.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSessionManager>
-#include <QTranslator>
-
 
 int main(int argc, char* argv[]) {
     using namespace sudoku;
@@ -34,11 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Sudoku"));
     // The desktop entry names the game's icon and its name in the task bar.
     QApplication::setDesktopFileName(QString::fromUtf8(DesktopId));
-    // The toolkit's own texts (file dialogs, buttons) in German, like the game.
-    QTranslator translator;
-    if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&translator);
+    InstallGermanToolkitTexts();
 
     const std::string appDir = QFile::encodeName(QApplication::applicationDirPath()).toStdString() + "/";
     // The main window with all its windows, then the run of the game in it.

@@ -12,16 +12,17 @@
 #include "NumberPanel.h"
 #include "Score.h"
 #include "Session.h"
+#include "ToolkitTexts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
@@ -93,6 +94,11 @@ QPixmap MenuPicture(QMenuBar* bar, const QString& title) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sudoku"));
+    // The menus' keys read "Strg+S" as in the game, not the toolkit's English "Ctrl+S".
+    if (!InstallGermanToolkitTexts()) {
+        std::fputs("Die deutschen Texte von Qt fehlen (Paket qt6-translations-l10n).\n", stderr);
+        return 1;
+    }
     const QStringList args = QApplication::arguments();
     if (args.size() != 3) {
         std::fputs("Aufruf: sudoku-pictures SPIELSTÄNDE AUSGABE\n", stderr);
@@ -148,7 +154,8 @@ int main(int argc, char* argv[]) {
             }
         Game::Settle();
         Save(game.form1->grab(), out, "schwebefeld.png");
-        if (game.form2().isVisible()) Save(game.form2().grab(), out, "schwebefeld-nah.png");
+        if (game.form2().isVisible())
+            Save(game.form2().grab(), out, "schwebefeld-nah.png");
         else {
             std::fputs("Das Schwebefeld ist nicht zu sehen.\n", stderr);
             failed = true;

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The help pages' pictures of the menus show the menus as the player sees them: with the
+// game's German texts loaded, "Strg+S" and "Strg+Q", pixel for pixel the menu of a game
+// started in this program.
+#include "Form1.h"
+#include "StartedGame.h"
+#include "ToolkitTexts.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace sudoku;
+
+namespace {
+
+QMenu* MenuNamed(QMenuBar* bar, const QString& title) {
+    for (QAction* action : bar->actions())
+        if (action->menu() != nullptr && action->iconText() == title) return action->menu();
+    return nullptr;
+}
+
+void Settle() {
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(InstallGermanToolkitTexts()); }
+
+    void menuPictures_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("Spiel") << "Spiel"
+                               << "menue-spiel.png" << QStringList{"Strg+S", "Strg+Q", "F2"};
+        QTest::newRow("Hilfe") << "Hilfe"
+                               << "menue-hilfe.png" << QStringList{"F1"};
+    }
+    void menuPictures() {
+        QFETCH(QString, menu);
+        QFETCH(QString, file);
+        QFETCH(QStringList, keys);
+        QTemporaryDir dir;
+        test::StartedGame started(dir.path().toStdString() + "/");
+        TForm1& form = started.Form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QMenu* shown = MenuNamed(form.menuBar(), menu);
+        QVERIFY(shown != nullptr);
+        QStringList shortcuts;
+        for (QAction* a : shown->actions())
+            if (!a->shortcut().isEmpty()) shortcuts << a->shortcut().toString(QKeySequence::NativeText);
+        for (const QString& key : keys)
+            QVERIFY2(shortcuts.contains(key), qPrintable(shortcuts.join(QLatin1Char(' '))));
+
+        shown->popup(QPoint(0, 0));
+        Settle();
+        const QImage expected = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shown->hide();
+        const QImage picture =
+            QImage(QStringLiteral(SUDOKU_HELP_DIR "/bilder/") + file).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!picture.isNull(), qPrintable(file));
+        QCOMPARE(picture.size(), expected.size());
+        QVERIFY2(picture == expected, "the picture differs from the player's menu");
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "PicturesTest.moc"
