@@ -18,25 +18,33 @@ namespace sudoku {
 
 namespace {
 
-// The panel widths were made for "Tahoma" at 8 points beside window text of the usual
-// 9 points. A player who sets a bigger desktop font gets bigger panel text, and the
-// panels and the bar grow by the same factor, so what fits at the design size fits then.
+// The panel widths were made for "Tahoma" at 8 points on a 96 dpi screen, beside window
+// text of the usual 9 points (12 pixels). A player who sets a bigger desktop font, or a
+// higher font resolution, gets bigger panel text, and the panels and the bar grow by the
+// same factor, so what fits at the design size fits then.
 constexpr qreal DesignPoints = 8.0;
-constexpr qreal UsualDesktopPoints = 9.0;
+constexpr qreal DesignDpi = 96.0;
+constexpr qreal UsualDesktopPixels = 12.0;
 // Two pixels of padding on either side of the text, and the two-pixel gap to the next panel.
 constexpr int TextPadding = 6;
 
-qreal DesktopScale() {
+qreal DesktopScale(const QWidget& bar) {
     // The size the player asked for, not the nearest whole pixel size the face offers.
     const QFont font = QApplication::font();
-    const qreal desktop = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-    return std::max(1.0, desktop / UsualDesktopPoints);
+    const qreal pixels =
+        font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * bar.logicalDpiY() / 72.0;
+    return std::max(1.0, pixels / UsualDesktopPixels);
 }
 
-QFont PanelFont(qreal scale) {
+QFont PanelFont(qreal scale, const QWidget& bar) {
     QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(DesignPoints * scale);
+    font.setPointSizeF(DesignPoints * scale * DesignDpi / bar.logicalDpiY());
     return font;
+}
+
+// The factor the bar's font has grown by.
+qreal PanelScale(const QWidget& bar) {
+    return bar.font().pointSizeF() * bar.logicalDpiY() / (DesignPoints * DesignDpi);
 }
 
 // Where a panel's text goes: inside the sunken field, two pixels from its sides.
@@ -54,8 +62,8 @@ void PlaceChildren(TStatusBar& bar) {
 }
 
 void FollowDesktopFont(TStatusBar& bar) {
-    const qreal scale = DesktopScale();
-    bar.setFont(PanelFont(scale));
+    const qreal scale = DesktopScale(bar);
+    bar.setFont(PanelFont(scale, bar));
     bar.setFixedHeight(
         std::max({TStatusBar::BarHeight, static_cast<int>(std::lround(TStatusBar::BarHeight * scale)),
                   bar.fontMetrics().height() + TextPadding}));
@@ -105,7 +113,7 @@ void TStatusBar::SetPanelText(TStatusPanel panel, const QString& text) {
 
 QRect TStatusBar::PanelRect(TStatusPanel which) const {
     const int panel = static_cast<int>(which);
-    const qreal scale = font().pointSizeF() / DesignPoints;
+    const qreal scale = PanelScale(*this);
     std::array<int, StatusPanelCount> widths{};
     for (int i = 0; i < StatusPanelCount; ++i)
         widths[i] = static_cast<int>(std::lround(PanelWidths[i] * scale));

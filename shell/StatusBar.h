@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The status bar "SB": four panels of fixed widths (106, 80, 120, and the rest), the first
-// one holding the progress bar. Texts are plain; the bevels are drawn like the classic bar.
+// The status bar "SB": four panels (106, 80, 120 pixels and the rest), the first one holding
+// the progress bar, the texts in Tahoma at 8 points. With a bigger desktop font text, panels
+// and bar grow by the same factor; the score and clock panels widen for a text that would
+// not fit them. Texts are plain; the bevels are drawn like the classic bar.
 #pragma once
 
 #include "GameHost.h"
@@ -15,10 +17,11 @@ namespace sudoku {
 class TStatusBar : public QWidget {
     Q_OBJECT
 public:
+    // The design sizes, before a bigger desktop font makes them grow.
     static constexpr int BarHeight = 19;
     static constexpr std::array<int, StatusPanelCount> PanelWidths{106, 80, 120, 50};
-    static constexpr std::array<TStatusPanel, StatusPanelCount> Panels{TStatusPanel::Progress, TStatusPanel::Points,
-                                                                       TStatusPanel::Time, TStatusPanel::Message};
+    static constexpr std::array<TStatusPanel, StatusPanelCount> Panels{
+        TStatusPanel::Progress, TStatusPanel::Points, TStatusPanel::Time, TStatusPanel::Message};
 
     explicit TStatusBar(QWidget* parent = nullptr);
 

@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 #include <QtTest>
 
@@ -29,6 +30,21 @@ namespace {
 const QString WrongNumber = QStringLiteral("Diese Zahl führt hier nicht zur Lösung.");
 // The status bar's width in the window's design size.
 constexpr int DesignWidth = 454;
+
+// The screen's font resolution: 96 dpi usually, more where the player asks for bigger text.
+qreal DpiY() {
+    return QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+}
+
+// The factor the bar grows by with a desktop font of the given points: its size in pixels
+// against the usual 12 pixels (9 points at 96 dpi), never below 1.
+qreal Scale(qreal desktopPoints) {
+    return std::max(1.0, desktopPoints * DpiY() / 72.0 / 12.0);
+}
+
+int Scaled(int design, qreal desktopPoints = 9.0) {
+    return static_cast<int>(std::lround(design * Scale(desktopPoints)));
+}
 
 // Where the bar writes a panel's text: two pixels inside its sunken field on either side.
 QRect TextArea(const TStatusBar& bar, TStatusPanel panel) {
@@ -100,9 +116,9 @@ private Q_SLOTS:
         TStatusBar bar;
         bar.resize(DesignWidth, TStatusBar::BarHeight);
         bar.SetPanelText(TStatusPanel::Message, WrongNumber);
-        QCOMPARE(bar.PanelRect(TStatusPanel::Progress).width(), 106);
-        QCOMPARE(bar.PanelRect(TStatusPanel::Points).width(), 80);
-        QCOMPARE(bar.PanelRect(TStatusPanel::Time).width(), 120);
+        QCOMPARE(bar.PanelRect(TStatusPanel::Progress).width(), Scaled(106));
+        QCOMPARE(bar.PanelRect(TStatusPanel::Points).width(), Scaled(80));
+        QCOMPARE(bar.PanelRect(TStatusPanel::Time).width(), Scaled(120));
         QCOMPARE(bar.PanelRect(TStatusPanel::Message).right(), DesignWidth - 1);
     }
 
@@ -113,12 +129,12 @@ private Q_SLOTS:
         TStatusBar bar;
         bar.resize(DesignWidth, bar.height());
         QCOMPARE(QFontInfo(bar.font()).family(), QStringLiteral("Tahoma"));
-        QCOMPARE(bar.font().pointSizeF(), 8.0);
+        QCOMPARE(bar.font().pointSizeF(), 8.0 * Scale(9.0) * 96.0 / DpiY());
         QCOMPARE(bar.height(), TStatusBar::BarHeight);
         bar.SetPanelText(TStatusPanel::Points, QStringLiteral("12345 Punkte"));
         bar.SetPanelText(TStatusPanel::Time, QStringLiteral("Spielzeit:00:00:00"));
-        QCOMPARE(bar.PanelRect(TStatusPanel::Points).width(), 80);
-        QCOMPARE(bar.PanelRect(TStatusPanel::Time).width(), 120);
+        QCOMPARE(bar.PanelRect(TStatusPanel::Points).width(), Scaled(80));
+        QCOMPARE(bar.PanelRect(TStatusPanel::Time).width(), Scaled(120));
     }
 
     // Every text the game writes into the score and clock panels shows in full, at the
@@ -148,7 +164,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         const TDesktopFont desktop(desktopPoints);
         TStatusBar bar;
-        const qreal scale = desktopPoints / 9.0;
+        const qreal scale = Scale(desktopPoints);
         // The window of the design size, grown by the same factor.
         bar.resize(static_cast<int>(std::lround(DesignWidth * scale)), bar.height());
         bar.SetPanelText(panel, text);
@@ -181,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(bar.ShownText(panel), text);
         QVERIFY(bar.PanelToolTip(panel).isEmpty());
 
-        QCOMPARE(bar.font().pointSizeF(), 8.0 * scale);
+        QCOMPARE(bar.font().pointSizeF(), 8.0 * scale * 96.0 / DpiY());
         QVERIFY(bar.height() >= std::lround(TStatusBar::BarHeight * scale));
         for (TStatusPanel fixed : {TStatusPanel::Progress, TStatusPanel::Points, TStatusPanel::Time})
             QVERIFY(bar.PanelRect(fixed).width() >=
@@ -197,10 +213,10 @@ private Q_SLOTS:
         bar.show();
         QCOMPARE(progress->geometry(), QRect(3, 2, 100, TStatusBar::BarHeight - 4));
         const TDesktopFont desktop(12.0);
-        QCOMPARE(bar.font().pointSizeF(), 8.0 * 12.0 / 9.0);
-        QCOMPARE(bar.PanelRect(TStatusPanel::Progress).width(), 141);
-        QCOMPARE(progress->geometry(), QRect(3, 2, 141 - 6, bar.height() - 4));
-        QVERIFY(bar.height() >= 25);
+        QCOMPARE(bar.font().pointSizeF(), 8.0 * Scale(12.0) * 96.0 / DpiY());
+        QCOMPARE(bar.PanelRect(TStatusPanel::Progress).width(), Scaled(106, 12.0));
+        QCOMPARE(progress->geometry(), QRect(3, 2, Scaled(106, 12.0) - 6, bar.height() - 4));
+        QVERIFY(bar.height() >= Scaled(TStatusBar::BarHeight, 12.0));
     }
 
     void longTextIsShortened_data() {
@@ -225,7 +241,8 @@ private Q_SLOTS:
             QVERIFY(shown.endsWith(QChar(0x2026)));
             QVERIFY(text.startsWith(shown.chopped(1)));
             // What is shown fits between the panel's sides with their padding.
-            QVERIFY(bar.fontMetrics().horizontalAdvance(shown) <= bar.PanelRect(TStatusPanel::Message).width() - 6);
+            QVERIFY(bar.fontMetrics().horizontalAdvance(shown) <=
+                    bar.PanelRect(TStatusPanel::Message).width() - 6);
             QCOMPARE(bar.PanelToolTip(TStatusPanel::Message), text);
         } else {
             QCOMPARE(shown, text);
