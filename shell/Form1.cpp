@@ -305,6 +305,7 @@ void TForm1::GameChanged(const TGame&, TChanges changes) {
     if (changes.Has(TChange::Progress)) {
         PBar->SetMax(game_.ProgressMax());
         PBar->SetPosition(game_.Progress());
+        callsUntilClock_ = 0;
     }
     static constexpr struct {
         TChange Change;
@@ -331,10 +332,15 @@ void TForm1::ProcessPendingEvents() {
     // board, and a pass through the event loop costs microseconds even when nothing
     // waits. Nothing that arrives is held back longer than a fifth of a millisecond,
     // below the timers' own resolution and far below what a player could notice.
-    static QElapsedTimer sinceLastPass;
-    if (sinceLastPass.isValid() && sinceLastPass.nsecsElapsed() < 200'000) return;
+    // Even reading the clock costs more than most attempts, which only draw a number the
+    // cell cannot take. An attempt that takes long places a number or clears a box, and
+    // the progress report that follows it, before the next cell, sends the next call to
+    // the clock (GameChanged); in between, every 64th call reads it.
+    if (--callsUntilClock_ > 0) return;
+    callsUntilClock_ = 64;
+    if (sinceLastPass_.isValid() && sinceLastPass_.nsecsElapsed() < 200'000) return;
     QCoreApplication::processEvents();
-    sinceLastPass.start();
+    sinceLastPass_.start();
 }
 
 void TForm1::PlayErrorSound() {

@@ -17,6 +17,7 @@
 #include "SessionWindow.h"
 #include "WindowPlacement.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QRect>
@@ -191,6 +192,10 @@ private:
     TScore* score_ = nullptr;
     TEingabe* eingabe_ = nullptr;
     THelp* help_ = nullptr;
+    // For ProcessPendingEvents: when the event loop last ran, and how many more calls
+    // pass before the clock is read again.
+    QElapsedTimer sinceLastPass_;
+    int callsUntilClock_ = 0;
 };
 
 } // namespace sudoku

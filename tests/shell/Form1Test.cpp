@@ -117,6 +117,7 @@ private Q_SLOTS:
     void proposedSaveName_data();
     void proposedSaveName();
     void closingDuringGenerationIsRefused();
+    void eventsRunAgainAndAgainDuringGeneration();
     void minimizingStopsTheClock();
     void shutdownKeepsOrDeletesTheAutomaticSave();
     void startupContinuesTheSavedGame();
@@ -492,6 +493,28 @@ void Form1Test::closingDuringGenerationIsRefused() {
     QVERIFY(form.isVisible());
     QVERIFY(!game.Generating());
     QVERIFY(form.close());
+}
+
+// Not just the first attempt lets the events run: the window keeps reacting for as long
+// as a large board takes, which is many times the fifth of a millisecond between passes.
+void Form1Test::eventsRunAgainAndAgainDuringGeneration() {
+    QTemporaryDir dir;
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    TGame& game = form.Game();
+    // A timer without an interval is due at every pass through the event loop.
+    int passes = 0;
+    QTimer everyPass;
+    connect(&everyPass, &QTimer::timeout, this, [&] { passes += game.Generating() ? 1 : 0; });
+    everyPass.start(0);
+    form.SizeItems[7]->setChecked(true);
+    form.M_NewClick();
+    everyPass.stop();
+    QVERIFY2(
+        passes > 1,
+        qPrintable(
+            QStringLiteral("%1 passes in %2 attempts").arg(passes).arg(game.LastGeneratorStats().Attempts)));
 }
 
 // The window's own wiring: minimizing stops the clock, restoring starts it again, unless
