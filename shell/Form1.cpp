@@ -96,7 +96,14 @@ TForm1::TForm1(const std::string& appDir, const TFileLocations& files, QWidget* 
     // the game's own messages go.
     connect(help_, &THelp::Message, this, [this](const QString& text) { game_.ShowMessage(FromQ(text)); });
     connect(PB, &TBoardView::FloatingPanelVisibilityRequested, form2_, &QWidget::setVisible);
-    connect(PB, &TBoardView::FloatingPanelRepaintRequested, form2_, qOverload<>(&QWidget::update));
+    // The panel lies translucent over the board, so repainting the panel repaints the board
+    // beneath it. Only a board repaint after a change the panel shows asks for the panel;
+    // with every one, the two would keep each other busy while the player does nothing.
+    connect(PB, &TBoardView::FloatingPanelRepaintRequested, form2_, [this] {
+        if (!floatingPanelStale_) return;
+        floatingPanelStale_ = false;
+        form2_->update();
+    });
     qApp->installEventFilter(this);
 }
 
@@ -281,6 +288,9 @@ void TForm1::GameChanged(const TGame&, TChanges changes) {
     }
     if (changes.Has(TChange::BoardInput)) PB->setEnabled(game_.BoardTakesInput());
     if (changes.Has(TChange::Board)) PB->update();
+    constexpr TChanges PanelShows =
+        TChange::Shape | TChange::Board | TChange::ShowPossibilities | TChange::Selection;
+    if (!(changes & PanelShows).Empty()) floatingPanelStale_ = true;
     if (changes.Has(TChange::ShowPossibilities)) {
         M_ShowPossibilities->setChecked(game_.ShowPossibilities());
         TB_Zeigen->setChecked(game_.ShowPossibilities());

@@ -192,6 +192,9 @@ private:
     TScore* score_ = nullptr;
     TEingabe* eingabe_ = nullptr;
     THelp* help_ = nullptr;
+    // Whether the game changed what the floating panel shows since the board last asked
+    // the panel to repaint.
+    bool floatingPanelStale_ = true;
     // For ProcessPendingEvents: when the event loop last ran, and how many more calls
     // pass before the clock is read again.
     QElapsedTimer sinceLastPass_;

@@ -118,6 +118,7 @@ private Q_SLOTS:
     void proposedSaveName();
     void closingDuringGenerationIsRefused();
     void eventsRunAgainAndAgainDuringGeneration();
+    void boardAndFloatingPanelComeToRest();
     void minimizingStopsTheClock();
     void shutdownKeepsOrDeletesTheAutomaticSave();
     void startupContinuesTheSavedGame();
@@ -515,6 +516,40 @@ void Form1Test::eventsRunAgainAndAgainDuringGeneration() {
         passes > 1,
         qPrintable(
             QStringLiteral("%1 passes in %2 attempts").arg(passes).arg(game.LastGeneratorStats().Attempts)));
+}
+
+// The floating panel lies translucent over the board, so repainting the panel repaints
+// the board beneath it; that repaint must not ask for the panel once more, or the two keep
+// each other busy while the player does nothing.
+void Form1Test::boardAndFloatingPanelComeToRest() {
+    QTemporaryDir dir;
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // "5 x 5" at the size of a first run: the glyphs are too small, the panel shows.
+    form.SizeItems[7]->setChecked(true);
+    form.M_NewClick();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(form.Form2().isVisible());
+    PaintCounter board(*form.PB);
+    PaintCounter panel(form.Form2());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(board.Paints + panel.Paints, 0);
+    // A change the panel shows still reaches it, also where it does not lie over the board.
+    form.PlaceFloatingPanel(form.P_Zahlen->geometry().topLeft());
+    QVERIFY(!form.Form2().geometry().intersects(
+        QRect(form.PB->mapTo(form.centralWidget(), QPoint()), form.PB->size())));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    board.Paints = panel.Paints = 0;
+    form.M_ShowPossibilities->trigger();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(board.Paints > 0);
+    QVERIFY(panel.Paints > 0);
 }
 
 // The window's own wiring: minimizing stops the clock, restoring starts it again, unless
