@@ -53,11 +53,11 @@ TStats Summarize(std::vector<double> v) {
 }
 
 QString Format(const TStats& s, const char* unit, int decimals = 2) {
-    return QStringLiteral("%1 %4 (%2–%3)")
-        .arg(s.Median, 0, 'f', decimals)
+    const QString median = QString::number(s.Median, 'f', decimals);
+    return QStringLiteral("%1 (%2–%3)")
+        .arg(*unit != '\0' ? median + QLatin1Char(' ') + QString::fromUtf8(unit) : median)
         .arg(s.Low, 0, 'f', decimals)
-        .arg(s.High, 0, 'f', decimals)
-        .arg(QString::fromUtf8(unit));
+        .arg(s.High, 0, 'f', decimals);
 }
 
 void Row(const QString& what, const QString& figure, const QString& note = QString()) {
@@ -209,36 +209,121 @@ void Repaint(int runs) {
 
 // ---- New games ----
 
+// Counts the paint events of the widgets it watches.
+class TPaintCounter : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+};
+
+// The main window with a stopwatch on the progress bar's setters. A report that carries
+// the progress reaches the window in three parts, in the order in which the window
+// handles the kinds of one report: the kinds before the progress, the progress alone,
+// the kinds after it. The middle part runs the bar's two setters and nothing else, and it
+// is the one timed; the bar's synchronous repaint happens inside it.
+class TTimedForm : public TForm1 {
+public:
+    using TForm1::TForm1;
+
+    // Watches the bar's paints and those of the rest of the window.
+    void WatchPaints() {
+        PBar->installEventFilter(&barPaints_);
+        for (QWidget* widget : findChildren<QWidget*>())
+            if (widget != PBar) widget->installEventFilter(&otherPaints_);
+        installEventFilter(&otherPaints_);
+    }
+
+    // Since the last Reset: the time inside the bar's setters, the bar's repaints, and how
+    // long each repaint took, apart for those that painted other parts of the window too.
+    double BarNs = 0;
+    int BarRepaints = 0;
+    std::vector<double> StepUs, StepWithOthersUs;
+    void Reset() {
+        BarNs = 0;
+        BarRepaints = 0;
+    }
+
+    void GameChanged(const TGame& game, TChanges changes) override {
+        if (!changes.Has(TChange::Progress)) {
+            TForm1::GameChanged(game, changes);
+            return;
+        }
+        static const TChanges Before = KindsBeside(false), After = KindsBeside(true);
+        const TChanges before = changes & Before, after = changes & After;
+        if (!before.Empty()) TForm1::GameChanged(game, before);
+        const int bar = barPaints_.Paints, others = otherPaints_.Paints;
+        const double t = NowNs();
+        TForm1::GameChanged(game, TChange::Progress);
+        const double ns = NowNs() - t;
+        BarNs += ns;
+        if (barPaints_.Paints != bar) {
+            ++BarRepaints;
+            (otherPaints_.Paints != others ? StepWithOthersUs : StepUs).push_back(ns / 1e3);
+        }
+        if (!after.Empty()) TForm1::GameChanged(game, after);
+    }
+
+private:
+    // Every kind the window handles before the progress (after: false) or after it.
+    static TChanges KindsBeside(bool after) {
+        constexpr std::uint32_t progress = static_cast<std::uint32_t>(TChange::Progress);
+        TChanges kinds;
+        for (std::uint32_t bit = 1; bit != 0; bit <<= 1)
+            if (bit != progress && (bit > progress) == after) kinds |= static_cast<TChange>(bit);
+        return kinds;
+    }
+
+    TPaintCounter barPaints_, otherPaints_;
+};
+
+// Out of line, so that a profile of the benchmark tells the headless games from the
+// window's (valgrind --tool=callgrind --toggle-collect=*HeadlessNewGame*).
+[[gnu::noinline]] double HeadlessNewGame(int shape, int seed) {
+    TNullHost host;
+    TGame game(host);
+    game.SetSeed(static_cast<std::uint64_t>(seed));
+    const double t = NowNs();
+    game.M_NewClick(shape, 1);
+    return (NowNs() - t) / 1e6;
+}
+
 void NewGames(int seeds) {
     QTemporaryDir dir;
-    TForm1 form(dir.path().toStdString() + "/");
+    TTimedForm form(dir.path().toStdString() + "/");
     form.ErrorSound = [] {};
     // The window as a first run opens it, 462 x 455.
     form.show();
     QApplication::processEvents();
+    form.WatchPaints();
     for (int shape : {1, 7}) {
         const int g = Shapes[shape].BoxHeight * Shapes[shape].BoxWidth;
-        std::vector<double> window, headless, ratio;
+        std::vector<double> window, bar, rest, headless, ratio, restRatio, repaints;
         double attempts = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
             form.SizeItems[shape]->setChecked(true);
             form.LevelItems[1]->setChecked(true);
             form.Game().SetSeed(static_cast<std::uint64_t>(seed));
+            form.Reset();
             double t = NowNs();
             form.M_NewClick();
             const double w = (NowNs() - t) / 1e6;
+            const double b = form.BarNs / 1e6;
             attempts += static_cast<double>(form.Game().LastGeneratorStats().Attempts);
+            repaints.push_back(form.BarRepaints);
             QApplication::processEvents();
 
-            TNullHost host;
-            TGame game(host);
-            game.SetSeed(static_cast<std::uint64_t>(seed));
-            t = NowNs();
-            game.M_NewClick(shape, 1);
-            const double h = (NowNs() - t) / 1e6;
+            const double h = HeadlessNewGame(shape, seed);
             window.push_back(w);
+            bar.push_back(b);
+            rest.push_back(w - b);
             headless.push_back(h);
             ratio.push_back(w / h);
+            restRatio.push_back((w - b) / h);
         }
         const QString name =
             QStringLiteral("%1 × %1 (\"%2\")")
@@ -248,10 +333,24 @@ void NewGames(int seeds) {
         const QString n =
             QStringLiteral("seeds 1–%1, %2 attempts on average").arg(seeds).arg(attempts / seeds, 0, 'f', 0);
         Row(QStringLiteral("new game %1 through the window").arg(name), Format(Summarize(window), "ms"), n);
+        Row(QStringLiteral("new game %1 through the window, inside the progress bar's position setter")
+                .arg(name),
+            Format(Summarize(bar), "ms"),
+            QStringLiteral("repaints of the bar: %1").arg(Format(Summarize(repaints), "", 0)));
+        Row(QStringLiteral("new game %1 through the window without the bar's repaints").arg(name),
+            Format(Summarize(rest), "ms"),
+            QStringLiteral("the time inside the setter taken out, game by game"));
         Row(QStringLiteral("new game %1 headless").arg(name), Format(Summarize(headless), "ms"), n);
+        Row(QStringLiteral("new game %1, window without the bar's repaints ÷ headless (same seed)").arg(name),
+            Format(Summarize(restRatio), "×"), QStringLiteral("target ≤ 1.1"));
         Row(QStringLiteral("new game %1, window ÷ headless (same seed)").arg(name),
-            Format(Summarize(ratio), "×"), g == 25 ? QStringLiteral("target ≤ 3") : QString());
+            Format(Summarize(ratio), "×"), QStringLiteral("the bar's repaints included"));
     }
+    Row(QStringLiteral("progress bar step inside a new game"), Format(Summarize(form.StepUs), "µs", 1),
+        QStringLiteral("%1 repaints that drew the bar alone").arg(form.StepUs.size()));
+    Row(QStringLiteral("progress bar step inside a new game, with other parts of the window"),
+        Format(Summarize(form.StepWithOthersUs), "µs", 1),
+        QStringLiteral("%1 repaints that drew what else was waiting too").arg(form.StepWithOthersUs.size()));
     // What letting pending events run costs when none are waiting.
     std::vector<double> idle;
     for (int i = 0; i < 20000; ++i) {
@@ -269,8 +368,8 @@ void NewGames(int seeds) {
         form.PBar->SetPosition(i % 2 == 0 ? 10 : 20);
         step.push_back((NowNs() - t) / 1e3);
     }
-    Row(QStringLiteral("progress bar step that changes its pixels"), Format(Summarize(step), "µs", 1),
-        QStringLiteral("painted and shown before the setter returns"));
+    Row(QStringLiteral("progress bar step alone"), Format(Summarize(step), "µs", 1),
+        QStringLiteral("painted and shown before the setter returns, 200 in a row"));
     form.close();
 }
 
