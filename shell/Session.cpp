@@ -5,6 +5,7 @@
 #include "FileError.h"
 #include "FileIo.h"
 #include "Game.h"
+#include "IniFile.h"
 #include "SavedGame.h"
 
 #include <cstdio>
@@ -12,7 +13,19 @@
 namespace sudoku {
 
 TSessionFiles SessionFiles(const std::string& appDir) {
-    return PrepareFileLocations(appDir);
+    TSessionFiles files = ChooseSessionFiles(appDir);
+    PrepareSessionFiles(appDir, files);
+    return files;
+}
+
+TSessionFiles ChooseSessionFiles(const std::string& appDir) {
+    TSessionFiles files = ChooseFileLocations(appDir, PortableProgram(appDir), UserConfigDir(), UserDataDir());
+    PrepareFolders(files);
+    return files;
+}
+
+void PrepareSessionFiles(const std::string& appDir, TSessionFiles& files) {
+    TakeOverFiles(appDir, files, FormerUserConfigDir(), FormerUserDataDir());
 }
 
 TSession::TSession(const TSessionFiles& files, ISessionWindow& window) : files_(files), window_(window) {}
@@ -29,7 +42,17 @@ void TSession::Start() {
     // The settings of the last run, read once: shape, level and the switches into the
     // game, which checks its menu items and buttons; the panic key, the window's bounds
     // and the floating panel's place into the window.
-    settings_.Read(files_.Settings);
+    const TIniFile ini(files_.Settings);
+    if (ini.Unreadable()) {
+        // Like a damaged save: the defaults for this run, the file kept aside at exit
+        // rather than a box at every exit and settings never kept.
+        settingsUnreadable_ = true;
+        window_.ShowErrorBox(FileErrorText(QString::fromStdString(ini.ReadErrorMessage()), files_.Settings) +
+                             QStringLiteral("\n\nDie Einstellungen beginnen neu. Beim Beenden wird die Datei als %1 "
+                                            "aufbewahrt und neu geschrieben.")
+                                 .arg(QuotedFileName(files_.Settings + ".bak")));
+    }
+    settings_.Read(ini);
     game.RestoreSettings(settings_.GameSize, settings_.GameMode, settings_.ShowPossibilities,
                          settings_.ValueActive);
     window_.SetPanicKeyActive(settings_.Panik);
@@ -56,14 +79,15 @@ void TSession::Start() {
 }
 
 QString TSession::DamagedAutoSaveText(const QString& error) {
-    const QString text = ErrorBoxText(error) + QStringLiteral("\n\n");
     try {
         KeepAsBackup(files_.AutoSave);
-        return text + QStringLiteral("Die Datei wurde als \"") + QString::fromStdString(files_.AutoSave) +
-               QStringLiteral(".bak\" aufbewahrt; ein neues Spiel beginnt.");
+        return FileErrorText(error, files_.AutoSave) + QStringLiteral("\n\nDie Datei wurde als \"") +
+               QString::fromStdString(files_.AutoSave) + QStringLiteral(".bak\" aufbewahrt; ein neues Spiel beginnt.");
     } catch (const TFileError& renameError) {
+        // The rename's error names the file already.
         keepAutoSave_ = true;
-        return text + ErrorBoxText(QString::fromStdString(renameError.what())) +
+        return ErrorBoxText(error) + QStringLiteral("\n\n") +
+               ErrorBoxText(QString::fromStdString(renameError.what())) +
                QStringLiteral("\nSie wird beim Beenden nicht überschrieben; ein neues Spiel beginnt.");
     }
 }
@@ -102,6 +126,7 @@ void TSession::Finish() {
     settings.Maximized = window_.IsMaximized();
     if (!files_.ConfigUsable) return;
     try {
+        if (settingsUnreadable_ && FileExists(files_.Settings)) KeepAsBackup(files_.Settings);
         settings.Write(files_.Settings);
     } catch (const TFileError& error) {
         window_.ShowErrorBox(QString::fromStdString(error.what()));

@@ -23,6 +23,11 @@ using TSessionFiles = TFileLocations;
 // folder may be written, else in the player's XDG folders, which are created here and
 // receive the files beside the program on the first start (FileLocations.h).
 TSessionFiles SessionFiles(const std::string& appDir);
+// The same in two steps, so that a start can make sure it is the only game for these
+// files before any file is written: where the files lie, with the player's folders made
+// (and what cannot be used of them noted); then the files of an earlier place taken over.
+TSessionFiles ChooseSessionFiles(const std::string& appDir);
+void PrepareSessionFiles(const std::string& appDir, TSessionFiles& files);
 
 class TSession {
 public:
@@ -51,6 +56,8 @@ private:
     ISessionWindow& window_;
     TSettings settings_;
     bool keepAutoSave_ = false;
+    // "Sudoku.ini" was there but could not be read: it moves aside before the new one is written.
+    bool settingsUnreadable_ = false;
 };
 
 } // namespace sudoku

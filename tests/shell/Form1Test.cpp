@@ -124,6 +124,8 @@ private Q_SLOTS:
     void startupContinuesTheSavedGame();
     void damagedAutomaticSaveStartsANewGame();
     void damagedAutomaticSaveThatCannotMoveAsideStays();
+    void unreadableSettingsAreKeptAside_data();
+    void unreadableSettingsAreKeptAside();
     void leftoversOfAKilledSaveAreRemovedAtStart();
     void settingsAreRestored();
     void floatingPanelCountsFromBelowTheMenuBar();
@@ -652,8 +654,8 @@ void Form1Test::damagedAutomaticSaveStartsANewGame() {
     TForm1& form = started->Form;
     const QString autosave = dir.path() + QStringLiteral("/Default.sav");
     QCOMPARE(text,
-             QStringLiteral("Stream-Lesefehler.\n\nDie Datei wurde als \"%1.bak\" aufbewahrt; ein neues "
-                            "Spiel beginnt.")
+             QStringLiteral("Stream-Lesefehler.\n\nBetroffen ist die Datei \"%1\".\n\nDie Datei wurde als \"%1.bak\" "
+                            "aufbewahrt; ein neues Spiel beginnt.")
                  .arg(autosave));
     QCOMPARE(form.Game().CountFilled(), 53);
     QVERIFY(form.Game().ClockRunning());
@@ -683,6 +685,45 @@ void Form1Test::damagedAutomaticSaveThatCannotMoveAsideStays() {
     QCOMPARE(ReadAll(autosave), QByteArray("\x01\x00\x00\x00\x00", 5));
     // The settings are written all the same.
     QVERIFY(QFile::exists(dir.path() + QStringLiteral("/Sudoku.ini")));
+}
+
+// A "Sudoku.ini" that is there but cannot be read (every read of the memory file of /proc
+// fails, for root too): said at start, the defaults for the run, and at exit the file
+// kept as "Sudoku.ini.bak" and written anew; where it cannot be moved aside, the box at
+// exit says so and the file stays as it was.
+void Form1Test::unreadableSettingsAreKeptAside_data() {
+    QTest::addColumn<bool>("backupBlocked");
+    QTest::newRow("kept aside") << false;
+    QTest::newRow("backup blocked") << true;
+}
+
+void Form1Test::unreadableSettingsAreKeptAside() {
+    QFETCH(bool, backupBlocked);
+    QTemporaryDir dir;
+    const QString ini = dir.path() + QStringLiteral("/Sudoku.ini");
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), ini));
+    if (backupBlocked) QVERIFY(QDir().mkpath(ini + QStringLiteral(".bak/voll")));
+    test::ErrorBoxCatcher boxes;
+    auto started = StartIn(dir);
+    QCOMPARE(boxes.Texts,
+             QStringList{QStringLiteral("Stream-Lesefehler.\n\nBetroffen ist die Datei \"%1\".\n\nDie Einstellungen "
+                                        "beginnen neu. Beim Beenden wird die Datei als \"%1.bak\" aufbewahrt und "
+                                        "neu geschrieben.")
+                             .arg(ini)});
+    QCOMPARE(started->Form.Game().GameSize(), 1);
+    started->Finish();
+    if (backupBlocked) {
+        QCOMPARE(boxes.Texts.size(), 2);
+        QCOMPARE(boxes.Texts[1],
+                 QStringLiteral("Datei \"%1\" kann nicht in \"%1.bak\" umbenannt werden. Zugriff verweigert.")
+                     .arg(ini));
+        QCOMPARE(QFileInfo(ini).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+    } else {
+        QCOMPARE(boxes.Texts.size(), 1);
+        QCOMPARE(QFileInfo(ini + QStringLiteral(".bak")).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+        QVERIFY(!QFileInfo(ini).isSymLink());
+        QVERIFY(ReadAll(ini).startsWith("[Sudoku]\nGameSize=1\n"));
+    }
 }
 
 void Form1Test::leftoversOfAKilledSaveAreRemovedAtStart() {
