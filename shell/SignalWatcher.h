@@ -15,7 +15,8 @@ class TSignalWatcher : public QObject {
 public:
     // Installs the handlers. Called first thing in main, before the libraries and the
     // windows are set up, so a signal that arrives during start-up is kept in the pipe and
-    // delivered once the event loop runs. Safe to call more than once.
+    // delivered once a watcher exists and an event loop runs (the box of a damaged file at
+    // start-up has one). Safe to call more than once.
     static void InstallHandlers();
 
     explicit TSignalWatcher(QObject* parent = nullptr);

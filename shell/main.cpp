@@ -5,16 +5,17 @@
 #include "ErrorSound.h"
 #include "Form1.h"
 #include "Form2.h"
-#include "Help.h"
 #include "InstallNames.h"
 #include "OrderlyClose.h"
 #include "Session.h"
 #include "ShellAccessible.h"
 #include "SignalWatcher.h"
+#include "SingleInstance.h"
 #include "ToolkitTexts.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QSessionManager>
 
 int main(int argc, char* argv[]) {
@@ -24,8 +25,13 @@ int main(int argc, char* argv[]) {
     // First of all, so that even a signal during start-up ends in an orderly close.
     TSignalWatcher::InstallHandlers();
     QApplication app(argc, argv);
-    // The sound server gets the whole start-up to answer, on a thread of its own.
-    StartErrorSound();
+    // Signals and the end of the desktop session close the game as "Beenden" does, from
+    // here on: a box of the start-up closes, and the game ends without being shown.
+    TSignalWatcher signalWatcher;
+    TOrderlyClose closer(nullptr);
+    QObject::connect(&signalWatcher, &TSignalWatcher::Received, &closer, &TOrderlyClose::Request);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &closer,
+                     [&closer](QSessionManager&) { closer.Request(); });
     InstallAccessibility();
     // No display name: the window system would append it to every caption ("Info — Sudoku").
     QApplication::setApplicationName(QStringLiteral("Sudoku"));
@@ -34,25 +40,40 @@ int main(int argc, char* argv[]) {
     InstallGermanToolkitTexts();
 
     const std::string appDir = QFile::encodeName(QApplication::applicationDirPath()).toStdString() + "/";
+    // One game per folder of files, settled before anything is written: a second game would
+    // write back at its end what it read at its start, over the first one's game.
+    TSessionFiles files = ChooseSessionFiles(appDir);
+    QPointer<QWidget> mainWindow;
+    TSingleInstance instance(files.DataFolder);
+    QObject::connect(&instance, &TSingleInstance::ShowRequested, &app,
+                     [&mainWindow] { TSingleInstance::ShowWindow(mainWindow); });
+    switch (instance.Start()) {
+    case TSingleInstance::TStart::First:
+        break;
+    case TSingleInstance::TStart::ShownOther:
+        return 0;
+    case TSingleInstance::TStart::OtherSilent:
+        TSingleInstance::ShowAlreadyRunning(files.DataFolder);
+        return 0;
+    }
+    PrepareSessionFiles(appDir, files);
+    // The sound server gets the rest of the start-up to answer, on a thread of its own.
+    StartErrorSound();
+
     // The main window with all its windows, then the run of the game in it.
-    TForm1 form1(appDir, SessionFiles(appDir));
+    TForm1 form1(appDir, files);
+    mainWindow = &form1;
+    closer.SetMainWindow(&form1);
     TSession session(form1.Files(), form1);
     session.Start();
-    // Signals and the end of the desktop session close the game as "Beenden" does.
-    TOrderlyClose closer(&form1);
-    TSignalWatcher signalWatcher;
-    // An open help viewer ends first: while it runs, the game refuses to close.
-    QObject::connect(&signalWatcher, &TSignalWatcher::Received, &form1.Help(), &THelp::EndViewer);
-    QObject::connect(&signalWatcher, &TSignalWatcher::Received, &closer, &TOrderlyClose::Request);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &closer, [&closer, &form1](QSessionManager&) {
-        form1.Help().EndViewer();
-        closer.Request();
-    });
-    form1.Form2().show();
-    form1.Form2().raise();
-    form1.show();
-
-    const int result = QApplication::exec();
+    int result = 0;
+    // A close asked for while the start-up was still going on ends the run before it shows.
+    if (!closer.Active()) {
+        form1.Form2().show();
+        form1.Form2().raise();
+        form1.show();
+        result = QApplication::exec();
+    }
     session.Finish();
     return result;
 }
