@@ -86,11 +86,10 @@ TForm1::TForm1(const std::string& appDir, const TFileLocations& files, QWidget* 
     ErrorSound = PlayErrorSoundAndWait;
 
     // The windows that belong to this one: info, the floating panel over the client
-    // area, highscores, name entry, help.
+    // area, highscores, help; the name entry when it is first asked for (Eingabe()).
     info_ = new TInfo(this);
     form2_ = new TForm2(game_, floatingPanelPos_, central);
     score_ = new TScore(this);
-    eingabe_ = new TEingabe(this);
     help_ = new THelp(appDir_, this);
     // A word from the help (the start page opened in the desktop's browser) goes where
     // the game's own messages go.
@@ -358,7 +357,14 @@ void TForm1::PlayErrorSound() {
 }
 
 std::string TForm1::AskPlayerName() {
-    return FromQ(eingabe_->AskName());
+    return FromQ(Eingabe().AskName());
+}
+
+TEingabe& TForm1::Eingabe() {
+    // Only a won game asks for a name. Built at start-up, the dialog's line edit would load
+    // a face of its own before the window's first paint.
+    if (eingabe_ == nullptr) eingabe_ = new TEingabe(this);
+    return *eingabe_;
 }
 
 void TForm1::ShowHighscore(const THighscore& entry) {

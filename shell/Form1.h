@@ -109,11 +109,12 @@ public:
     QAction* TB_Zeigen = nullptr;
     QAction* TB_Icon = nullptr;
 
-    // The windows that belong to the main window, built with it.
+    // The windows that belong to the main window, built with it; the name entry when it
+    // is first asked for.
     TInfo& Info() { return *info_; }
     TForm2& Form2() { return *form2_; }
     TScore& Score() { return *score_; }
-    TEingabe& Eingabe() { return *eingabe_; }
+    TEingabe& Eingabe();
     THelp& Help() { return *help_; }
 
     // For the tests: the error sound can be replaced by something silent.

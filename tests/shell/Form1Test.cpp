@@ -5,6 +5,7 @@
 #include "AccessibleParts.h"
 #include "BoardGeometry.h"
 #include "BoardView.h"
+#include "Eingabe.h"
 #include "FileIo.h"
 #include "Form2.h"
 #include "IniFile.h"
@@ -26,9 +27,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -119,6 +122,7 @@ private Q_SLOTS:
     void closingDuringGenerationIsRefused();
     void eventsRunAgainAndAgainDuringGeneration();
     void boardAndFloatingPanelComeToRest();
+    void nameEntryBelongsToTheWindow();
     void minimizingStopsTheClock();
     void shutdownKeepsOrDeletesTheAutomaticSave();
     void startupContinuesTheSavedGame();
@@ -552,6 +556,24 @@ void Form1Test::boardAndFloatingPanelComeToRest() {
         QCoreApplication::processEvents();
     QVERIFY(board.Paints > 0);
     QVERIFY(panel.Paints > 0);
+}
+
+// The name entry is built when a won game first asks for a name, as a window of the main
+// window's own, and the next game asks in the same one.
+void Form1Test::nameEntryBelongsToTheWindow() {
+    QTemporaryDir dir;
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.show();
+    for (const QString& name : {QStringLiteral("Anna"), QStringLiteral("Bernd")}) {
+        QTimer::singleShot(0, &form, [&form, name] {
+            form.Eingabe().E_Name->setText(name);
+            form.Eingabe().Button1->click();
+        });
+        QCOMPARE(QString::fromStdString(form.AskPlayerName()), name);
+    }
+    QCOMPARE(form.Eingabe().parent(), &form);
+    QCOMPARE(form.findChildren<TEingabe*>().size(), 1);
 }
 
 // The window's own wiring: minimizing stops the clock, restoring starts it again, unless
