@@ -151,16 +151,24 @@ void TBoardView::DrawSmallGlyphs(QPainter& p, bool candidates) {
     const int ch = CellHeight();
     const int size = SmallFontSize(ch);
     Q_EMIT FloatingPanelVisibilityRequested(size < 6);
-    p.setFont(SmallGlyphFont());
-    p.setPen(candidates ? CandidateGlyph : MarkGlyph);
     if (size <= 0) return;
+    // The face is fitted to the cells when the first glyph needs it: a board without marks,
+    // as every new game starts, draws none, and its first paint loads no face for them.
+    bool faceSet = false;
     for (int r = 0; r < g; ++r) {
         for (int c = 0; c < g; ++c) {
             const TCell& cell = game_.Cells()[r][c];
             if (cell.Value != -1) continue;
             const TBoolArray& set = candidates ? cell.Candidates : cell.Marks;
-            for (int j = 0; j < g; ++j)
-                if (set[j]) Glyph(p, ToQRect(SmallGlyphRect(c, r, j, cw, ch, g)), j + 1);
+            for (int j = 0; j < g; ++j) {
+                if (!set[j]) continue;
+                if (!faceSet) {
+                    p.setFont(SmallGlyphFont());
+                    p.setPen(candidates ? CandidateGlyph : MarkGlyph);
+                    faceSet = true;
+                }
+                Glyph(p, ToQRect(SmallGlyphRect(c, r, j, cw, ch, g)), j + 1);
+            }
         }
     }
 }

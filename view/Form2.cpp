@@ -112,6 +112,12 @@ void TForm2::FormPaint(QPainter& p) {
     const TCell& cell = game_.Cells()[s.Y][s.X];
     const TBoolArray& set = game_.ShowPossibilities() ? cell.Candidates : cell.Marks;
     const int count = std::min(game_.GridSize(), set.size());
+    // A cell without a number to show needs no face: the panel of a new game, shown at
+    // start-up, loads none before the window's first paint.
+    bool any = false;
+    for (int i = 0; i < count && !any; ++i)
+        any = set[i];
+    if (!any) return;
 
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
