@@ -238,15 +238,22 @@ public:
         installEventFilter(&otherPaints_);
     }
 
-    // Since the last Reset: the time inside the bar's setters, the bar's repaints, and how
-    // long each repaint took, apart for those that painted other parts of the window too.
+    // Since the last Reset: the time inside the bar's setters, the reports timed and the
+    // bar's repaints among them.
     double BarNs = 0;
+    int Reports = 0;
     int BarRepaints = 0;
-    std::vector<double> StepUs, StepWithOthersUs;
     void Reset() {
         BarNs = 0;
+        Reports = 0;
         BarRepaints = 0;
     }
+    // How long each repaint of the bar took: the first of a new game, which also draws the
+    // window as the generation begins (the board hidden, the toolbar and the commands taken
+    // away); the last, which also draws the new board, the toolbar and the number panel; and
+    // those in between, during the generation, with how many of them drew more than the bar.
+    std::vector<double> BeginUs, StepUs, EndUs;
+    int StepsWithOthers = 0;
 
     void GameChanged(const TGame& game, TChanges changes) override {
         if (!changes.Has(TChange::Progress)) {
@@ -261,9 +268,17 @@ public:
         TForm1::GameChanged(game, TChange::Progress);
         const double ns = NowNs() - t;
         BarNs += ns;
+        ++Reports;
         if (barPaints_.Paints != bar) {
             ++BarRepaints;
-            (otherPaints_.Paints != others ? StepWithOthersUs : StepUs).push_back(ns / 1e3);
+            if (changes.Has(TChange::NewGameBegins)) {
+                BeginUs.push_back(ns / 1e3);
+            } else if (changes.Has(TChange::NewGameEnds)) {
+                EndUs.push_back(ns / 1e3);
+            } else {
+                StepUs.push_back(ns / 1e3);
+                if (otherPaints_.Paints != others) ++StepsWithOthers;
+            }
         }
         if (!after.Empty()) TForm1::GameChanged(game, after);
     }
@@ -302,8 +317,12 @@ void NewGames(int seeds) {
     form.WatchPaints();
     for (int shape : {1, 7}) {
         const int g = Shapes[shape].BoxHeight * Shapes[shape].BoxWidth;
-        std::vector<double> window, bar, rest, headless, ratio, restRatio, repaints;
+        std::vector<double> window, bar, rest, headless, ratio, restRatio, repaints, reports;
         double attempts = 0;
+        form.BeginUs.clear();
+        form.StepUs.clear();
+        form.EndUs.clear();
+        form.StepsWithOthers = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
             form.SizeItems[shape]->setChecked(true);
             form.LevelItems[1]->setChecked(true);
@@ -315,6 +334,7 @@ void NewGames(int seeds) {
             const double b = form.BarNs / 1e6;
             attempts += static_cast<double>(form.Game().LastGeneratorStats().Attempts);
             repaints.push_back(form.BarRepaints);
+            reports.push_back(form.Reports);
             QApplication::processEvents();
 
             const double h = HeadlessNewGame(shape, seed);
@@ -336,7 +356,8 @@ void NewGames(int seeds) {
         Row(QStringLiteral("new game %1 through the window, inside the progress bar's position setter")
                 .arg(name),
             Format(Summarize(bar), "ms"),
-            QStringLiteral("repaints of the bar: %1").arg(Format(Summarize(repaints), "", 0)));
+            QStringLiteral("repaints of the bar %1 in %2 progress reports")
+                .arg(Format(Summarize(repaints), "", 0), Format(Summarize(reports), "", 0)));
         Row(QStringLiteral("new game %1 through the window without the bar's repaints").arg(name),
             Format(Summarize(rest), "ms"),
             QStringLiteral("the time inside the setter taken out, game by game"));
@@ -345,12 +366,25 @@ void NewGames(int seeds) {
             Format(Summarize(restRatio), "×"), QStringLiteral("target ≤ 1.1"));
         Row(QStringLiteral("new game %1, window ÷ headless (same seed)").arg(name),
             Format(Summarize(ratio), "×"), QStringLiteral("the bar's repaints included"));
+        Row(QStringLiteral("new game %1, the bar's first repaint, with the window as the generation begins")
+                .arg(name),
+            Format(Summarize(form.BeginUs), "µs", 1), QStringLiteral("%1 games").arg(form.BeginUs.size()));
+        Row(QStringLiteral("new game %1, a step of the bar during the generation").arg(name),
+            Format(Summarize(form.StepUs), "µs", 1),
+            QStringLiteral("%1 steps, %2 of them drew more than the bar")
+                .arg(form.StepUs.size())
+                .arg(form.StepsWithOthers));
+        Row(QStringLiteral("new game %1, the bar's last repaint, with the new board").arg(name),
+            Format(Summarize(form.EndUs), "µs", 1), QStringLiteral("%1 games").arg(form.EndUs.size()));
     }
-    Row(QStringLiteral("progress bar step inside a new game"), Format(Summarize(form.StepUs), "µs", 1),
-        QStringLiteral("%1 repaints that drew the bar alone").arg(form.StepUs.size()));
-    Row(QStringLiteral("progress bar step inside a new game, with other parts of the window"),
-        Format(Summarize(form.StepWithOthersUs), "µs", 1),
-        QStringLiteral("%1 repaints that drew what else was waiting too").arg(form.StepWithOthersUs.size()));
+    // The stopwatch's own cost: two readings of the clock for each progress report.
+    std::vector<double> reading;
+    for (int i = 0; i < 20000; ++i) {
+        const double t = NowNs();
+        reading.push_back(NowNs() - t);
+    }
+    Row(QStringLiteral("one reading of the clock"), Format(Summarize(reading), "ns", 0),
+        QStringLiteral("the stopwatch reads it twice for each progress report"));
     // What letting pending events run costs when none are waiting.
     std::vector<double> idle;
     for (int i = 0; i < 20000; ++i) {
