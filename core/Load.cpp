@@ -4,6 +4,8 @@
 #include "ChangeBatch.h"
 #include "Game.h"
 
+#include <algorithm>
+
 namespace sudoku {
 
 TSavedGame EmptySavedGame(int gameSize) {
@@ -33,7 +35,8 @@ void TGame::ApplySavedGame(TSavedGame saved) {
     StopClock();
     // Like a new game, a loaded one starts with no button held on the board.
     rightButtonDown_ = false;
-    points_ = saved.Points;
+    // A file may hold any number; the score is never below 0, whatever changed it.
+    points_ = std::max(saved.Points, 0);
     gameMode_ = saved.GameMode;
     ApplyShape(saved.GameSize);
     ResetBoard();

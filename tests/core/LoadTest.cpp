@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace sudoku::test {
 namespace {
 
@@ -85,6 +89,18 @@ TEST_F(LoadTest, FullBoardLoadsAsFinished) {
     game.ApplySavedGame(record);
     EXPECT_TRUE(game.Finished());
     EXPECT_EQ(host.Progress, 64);
+}
+
+// The file format holds any 32-bit number of points; the game never shows a negative score.
+TEST_F(LoadTest, NegativePointsLoadAsZero) {
+    for (const std::int32_t points : {-1, -80, INT32_MIN, 0, 5}) {
+        SCOPED_TRACE(points);
+        TSavedGame record = BoardRecord(1, {"1"});
+        record.Points = points;
+        game.ApplySavedGame(record);
+        EXPECT_EQ(game.Points(), std::max(points, 0));
+        EXPECT_EQ(host.Status[TStatusPanel::Points], TGame::PointsText(std::max(points, 0)));
+    }
 }
 
 TEST_F(LoadTest, ARecordWithoutPlayingTimeKeepsTheRunningTime) {
