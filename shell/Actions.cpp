@@ -356,11 +356,14 @@ void TForm1::M_LoadClick() {
     if (game_.Generating()) return;
     const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Laden"), ToQ(files_.SaveFolder),
                                                       QStringLiteral("gespeicherte Spiele (*.sav)"));
-    if (file.isEmpty()) return;
+    if (!file.isEmpty()) LoadFrom(file);
+}
+
+void TForm1::LoadFrom(const QString& fileName) {
     try {
-        game_.ApplySavedGame(ReadSavedGame(file.toStdString()));
+        game_.ApplySavedGame(ReadSavedGame(fileName.toStdString()));
     } catch (const TFileError& error) {
-        sudoku::ShowErrorBox(this, ToQ(error.what()));
+        sudoku::ShowErrorBox(this, FileErrorText(ToQ(error.what()), fileName.toStdString()));
     }
 }
 

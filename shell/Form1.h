@@ -77,6 +77,9 @@ public:
     void FormResize();
     // Saves under a confirmed name, refusing "Default.sav" in the game's own folder.
     void SaveUnder(const QString& fileName);
+    // Loads the chosen file; one that cannot be read is named in the error box, and the
+    // game stays as it was.
+    void LoadFrom(const QString& fileName);
     // The file name the save dialog proposes: "Game vom <date> <time>.sav" in the
     // regional formats, with every colon turned into a dash.
     static QString ProposedSaveName(const QDateTime& now);

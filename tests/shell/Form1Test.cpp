@@ -117,6 +117,7 @@ private Q_SLOTS:
     void ctrlChordFromTheKeyEvents();
     void boardIsCentredBetweenTheBars();
     void defaultSavIsRefusedInTheGamesFolder();
+    void aFileThatCannotBeLoadedIsNamed();
     void proposedSaveName_data();
     void proposedSaveName();
     void closingDuringGenerationIsRefused();
@@ -446,6 +447,35 @@ void Form1Test::defaultSavIsRefusedInTheGamesFolder() {
     QCOMPARE(ReadAll(folder + "other/Default.sav").size(), 1312);
     form.SaveUnder(folder + QStringLiteral("mein Spiel"));
     QCOMPARE(ReadAll(folder + "mein Spiel").size(), 1312);
+}
+
+// "Laden" with a file that cannot be read: the box says which file, the game stays.
+void Form1Test::aFileThatCannotBeLoadedIsNamed() {
+    QTemporaryDir dir;
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    const TBoard before = form.Game().Cells();
+    const QString cut = dir.path() + QStringLiteral("/kurz.sav");
+    const QString foreign = dir.path() + QStringLiteral("/fremd.sav");
+    {
+        QFile file(cut);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x01\x00\x00\x00\x00", 5));
+    }
+    {
+        QFile file(foreign);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(12, '\x09'));
+    }
+    test::ErrorBoxCatcher boxes;
+    form.LoadFrom(cut);
+    form.LoadFrom(foreign);
+    QCOMPARE(boxes.Texts.size(), 2);
+    QCOMPARE(boxes.Texts[0], QStringLiteral("Stream-Lesefehler.\n\nBetroffen ist die Datei \"%1\".").arg(cut));
+    // An error that names the file already says it once.
+    QCOMPARE(boxes.Texts[1].count(foreign), 1);
+    QVERIFY2(!boxes.Texts[1].contains(QStringLiteral("Betroffen")), qPrintable(boxes.Texts[1]));
+    QVERIFY(form.Game().Cells() == before);
 }
 
 void Form1Test::proposedSaveName_data() {
