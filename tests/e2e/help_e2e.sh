@@ -3,7 +3,8 @@
 # The help as a player meets it, on a virtual display: F1 in the game starts the viewer
 # "sudoku-help" at the help window's place and size, above the game window; Escape ends
 # the viewer and the game goes on; and when the game ends while the help is open, even
-# killed, the viewer ends with it.
+# killed, the viewer ends with it. Started with bounds far beyond the screen, the viewer
+# keeps its window within it.
 #   help_e2e.sh BIN_DIR   (the folder with sudoku, sudoku-help and help/)
 set -euo pipefail
 bin=$(cd "$1" && pwd)
@@ -113,4 +114,20 @@ wait "$game" || status=$?
 [ "$status" -eq 0 ] || { tail -n 20 "$work/game.log" >&2; fail "das Spiel endete mit Status $status"; }
 game=""
 [ -f "$work/game/Default.sav" ] && [ -f "$work/game/Sudoku.ini" ] || fail "die Dateien des Spiels fehlen"
+
+# Bounds far beyond the screen: the window takes the screen's area and no more, and
+# Escape still ends it.
+QT_QPA_PLATFORM=xcb "$work/game/sudoku-help" --bounds 0,0,40000,40000 -- "$work/game/help/home.htm" >"$work/viewer.log" 2>&1 &
+viewer=$!
+help=""
+for _ in $(seq 1 600); do
+  help=$(xdotool search --onlyvisible --name '^Help$' 2>/dev/null | head -n 1 || true)
+  [ -n "$help" ] && break
+  sleep 0.1
+done
+[ -n "$help" ] || { cat "$work/viewer.log" >&2; fail "das Hilfefenster erscheint nicht"; }
+size=$(xwininfo -id "$help" | awk '/Width/{w=$NF} /Height/{h=$NF} END{print w"x"h}')
+[ "$size" = "1280x1024" ] || fail "das Hilfefenster ist $size groß"
+xdotool windowfocus --sync "$help" key Escape
+wait_for "$patience" gone "$viewer" || { kill "$viewer"; fail "Escape beendet die übergroße Hilfe nicht"; }
 echo "Hilfe als eigenes Programm: in Ordnung"
