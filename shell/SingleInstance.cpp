@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SingleInstance.h"
 
+#include "ErrorBox.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -145,10 +147,10 @@ void TSingleInstance::ShowWindow(QWidget* mainWindow) {
 }
 
 QString TSingleInstance::AlreadyRunningText(const std::string& dataFolder) {
-    return QStringLiteral("Sudoku läuft bereits mit den Dateien im Ordner \u201E%1\u201C, antwortet aber nicht.\n\n"
+    return QStringLiteral("Sudoku läuft bereits mit den Dateien im Ordner %1, antwortet aber nicht.\n\n"
                           "Ein zweites Spiel mit denselben Dateien würde den Spielstand und die Highscores des "
                           "ersten überschreiben; es wird daher nicht gestartet.")
-        .arg(QDir::toNativeSeparators(QFile::decodeName(dataFolder.c_str())));
+        .arg(QuotedFileName(QFile::encodeName(QDir::cleanPath(QFile::decodeName(dataFolder.c_str()))).toStdString()));
 }
 
 void TSingleInstance::ShowAlreadyRunning(const std::string& dataFolder) {

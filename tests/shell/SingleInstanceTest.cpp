@@ -174,7 +174,8 @@ private Q_SLOTS:
 
         const QString text = TSingleInstance::AlreadyRunningText(Folder(dir));
         QVERIFY2(text.startsWith(QStringLiteral("Sudoku läuft bereits")), qPrintable(text));
-        QVERIFY(text.contains(dir.path()));
+        // The folder as the player knows it, without the separator the program adds.
+        QVERIFY2(text.contains(QStringLiteral("\"%1\"").arg(dir.path())), qPrintable(text));
     }
 
     void showWindowRestoresAMinimizedWindow() {
