@@ -38,7 +38,8 @@ struct THelpCommand {
 
 inline QStringList HelpCommandArguments(const THelpCommand& command) {
     QStringList args;
-    if (command.TransientFor != 0) args << QStringLiteral("--transient-for") << QString::number(command.TransientFor);
+    if (command.TransientFor != 0)
+        args << QStringLiteral("--transient-for") << QString::number(command.TransientFor);
     const QRect& g = command.Geometry;
     args << QStringLiteral("--bounds")
          << QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());

@@ -66,9 +66,8 @@ void THelp::ShowHelp() {
     connect(&viewer, &QProcess::finished, &loop, &QEventLoop::quit);
     viewer.start();
     if (!viewer.waitForStarted()) {
-        ShowInBrowser(HelpStartPage(appDir_),
-                      QStringLiteral("Das Programm %1 lässt sich nicht starten (%2)")
-                          .arg(Quoted(program_), viewer.errorString()));
+        ShowInBrowser(HelpStartPage(appDir_), QStringLiteral("Das Programm %1 lässt sich nicht starten (%2)")
+                                                  .arg(Quoted(program_), viewer.errorString()));
         return;
     }
 
@@ -102,18 +101,21 @@ void THelp::ShowHelp() {
 }
 
 void THelp::ShowInBrowser(const QString& page, const QString& reason) {
-    const QString why = reason.isEmpty() ? QStringLiteral("Das Programm %1 ist nicht installiert").arg(Quoted(program_))
-                                         : reason;
+    const QString why = reason.isEmpty()
+                            ? QStringLiteral("Das Programm %1 ist nicht installiert").arg(Quoted(program_))
+                            : reason;
     if (!QFileInfo(page).isFile()) {
-        ShowErrorBox(window_, QStringLiteral("Die Hilfe kann nicht angezeigt werden: %1, und die Startseite %2 "
-                                             "fehlt.")
-                                  .arg(why, Quoted(page)));
+        ShowErrorBox(window_,
+                     QStringLiteral("Die Hilfe kann nicht angezeigt werden: %1, und die Startseite %2 "
+                                    "fehlt.")
+                         .arg(why, Quoted(page)));
         return;
     }
     if (!OpenInBrowser(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()))) {
-        ShowErrorBox(window_, QStringLiteral("Die Hilfe kann nicht angezeigt werden: %1, und die Startseite %2 "
-                                             "lässt sich auch im Webbrowser nicht öffnen.")
-                                  .arg(why, Quoted(page)));
+        ShowErrorBox(window_,
+                     QStringLiteral("Die Hilfe kann nicht angezeigt werden: %1, und die Startseite %2 "
+                                    "lässt sich auch im Webbrowser nicht öffnen.")
+                         .arg(why, Quoted(page)));
         return;
     }
     // The game cannot know when the browser's window closes, so its clock goes on.

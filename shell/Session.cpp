@@ -19,7 +19,8 @@ TSessionFiles SessionFiles(const std::string& appDir) {
 }
 
 TSessionFiles ChooseSessionFiles(const std::string& appDir) {
-    TSessionFiles files = ChooseFileLocations(appDir, PortableProgram(appDir), UserConfigDir(), UserDataDir());
+    TSessionFiles files =
+        ChooseFileLocations(appDir, PortableProgram(appDir), UserConfigDir(), UserDataDir());
     PrepareFolders(files);
     return files;
 }
@@ -47,10 +48,11 @@ void TSession::Start() {
         // Like a damaged save: the defaults for this run, the file kept aside at exit
         // rather than a box at every exit and settings never kept.
         settingsUnreadable_ = true;
-        window_.ShowErrorBox(FileErrorText(QString::fromStdString(ini.ReadErrorMessage()), files_.Settings) +
-                             QStringLiteral("\n\nDie Einstellungen beginnen neu. Beim Beenden wird die Datei als %1 "
-                                            "aufbewahrt und neu geschrieben.")
-                                 .arg(QuotedFileName(files_.Settings + ".bak")));
+        window_.ShowErrorBox(
+            FileErrorText(QString::fromStdString(ini.ReadErrorMessage()), files_.Settings) +
+            QStringLiteral("\n\nDie Einstellungen beginnen neu. Beim Beenden wird die Datei als %1 "
+                           "aufbewahrt und neu geschrieben.")
+                .arg(QuotedFileName(files_.Settings + ".bak")));
     }
     settings_.Read(ini);
     game.RestoreSettings(settings_.GameSize, settings_.GameMode, settings_.ShowPossibilities,
@@ -82,7 +84,8 @@ QString TSession::DamagedAutoSaveText(const QString& error) {
     try {
         KeepAsBackup(files_.AutoSave);
         return FileErrorText(error, files_.AutoSave) + QStringLiteral("\n\nDie Datei wurde als \"") +
-               QString::fromStdString(files_.AutoSave) + QStringLiteral(".bak\" aufbewahrt; ein neues Spiel beginnt.");
+               QString::fromStdString(files_.AutoSave) +
+               QStringLiteral(".bak\" aufbewahrt; ein neues Spiel beginnt.");
     } catch (const TFileError& renameError) {
         // The rename's error names the file already.
         keepAutoSave_ = true;

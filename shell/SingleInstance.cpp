@@ -135,7 +135,8 @@ bool TSingleInstance::AskOtherToShow(int patience) {
 
 void TSingleInstance::ShowWindow(QWidget* mainWindow) {
     if (mainWindow != nullptr && mainWindow->isVisible()) {
-        if (mainWindow->isMinimized()) mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
+        if (mainWindow->isMinimized())
+            mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
         mainWindow->raise();
         mainWindow->activateWindow();
     }
@@ -147,10 +148,12 @@ void TSingleInstance::ShowWindow(QWidget* mainWindow) {
 }
 
 QString TSingleInstance::AlreadyRunningText(const std::string& dataFolder) {
-    return QStringLiteral("Sudoku läuft bereits mit den Dateien im Ordner %1, antwortet aber nicht.\n\n"
-                          "Ein zweites Spiel mit denselben Dateien würde den Spielstand und die Highscores des "
-                          "ersten überschreiben; es wird daher nicht gestartet.")
-        .arg(QuotedFileName(QFile::encodeName(QDir::cleanPath(QFile::decodeName(dataFolder.c_str()))).toStdString()));
+    return QStringLiteral(
+               "Sudoku läuft bereits mit den Dateien im Ordner %1, antwortet aber nicht.\n\n"
+               "Ein zweites Spiel mit denselben Dateien würde den Spielstand und die Highscores des "
+               "ersten überschreiben; es wird daher nicht gestartet.")
+        .arg(QuotedFileName(
+            QFile::encodeName(QDir::cleanPath(QFile::decodeName(dataFolder.c_str()))).toStdString()));
 }
 
 void TSingleInstance::ShowAlreadyRunning(const std::string& dataFolder) {

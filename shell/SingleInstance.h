@@ -22,9 +22,9 @@ class TSingleInstance : public QObject {
 
 public:
     enum class TStart {
-        First,        // this game holds the folder now (or no lock can be had there)
-        ShownOther,   // a game already running for the folder was asked to show itself
-        OtherSilent,  // a game holds the folder but did not answer
+        First,       // this game holds the folder now (or no lock can be had there)
+        ShownOther,  // a game already running for the folder was asked to show itself
+        OtherSilent, // a game holds the folder but did not answer
     };
 
     // dataFolder: the folder of "Default.sav", with a trailing separator.

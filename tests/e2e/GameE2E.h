@@ -53,8 +53,9 @@ inline std::int32_t TimeOf(const std::string& save) {
 constexpr auto Patience = 60000ms;
 
 // errors and output: where the program's error output and output go; nowhere when empty.
-inline pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder, const std::vector<std::string>& env,
-            const fs::path& errors = {}, const fs::path& output = {}) {
+inline pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder,
+                   const std::vector<std::string>& env, const fs::path& errors = {},
+                   const fs::path& output = {}) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
@@ -129,7 +130,8 @@ protected:
         std::string number;
         pollfd in{ready[0], POLLIN, 0};
         char c = 0;
-        while (poll(&in, 1, static_cast<int>(Patience.count())) == 1 && read(ready[0], &c, 1) == 1 && c != '\n')
+        while (poll(&in, 1, static_cast<int>(Patience.count())) == 1 && read(ready[0], &c, 1) == 1 &&
+               c != '\n')
             number += c;
         close(ready[0]);
         if (!number.empty()) display = ":" + number;
@@ -177,7 +179,8 @@ protected:
     // The ids of the visible windows whose name matches.
     std::vector<std::string> VisibleWindows(const std::string& title) {
         std::vector<std::string> ids;
-        std::istringstream in(OutputOnDisplay({"xdotool", "search", "--onlyvisible", "--name", title}).value_or(""));
+        std::istringstream in(
+            OutputOnDisplay({"xdotool", "search", "--onlyvisible", "--name", title}).value_or(""));
         for (std::string id; std::getline(in, id);)
             ids.push_back(id);
         return ids;
@@ -201,8 +204,8 @@ protected:
         else if (WIFEXITED(gameStatus))
             report << "\nThe game ended with exit code " << WEXITSTATUS(gameStatus) << ".";
         else if (WIFSIGNALED(gameStatus))
-            report << "\nThe game ended by signal " << WTERMSIG(gameStatus) << " (" << strsignal(WTERMSIG(gameStatus))
-                   << ").";
+            report << "\nThe game ended by signal " << WTERMSIG(gameStatus) << " ("
+                   << strsignal(WTERMSIG(gameStatus)) << ").";
         std::deque<std::string> last;
         std::istringstream in(ReadFile(gameErrors));
         for (std::string line; std::getline(in, line);) {
@@ -232,7 +235,8 @@ protected:
 
     // Waits for a visible window of that name (other than those in except) and gives it the
     // keyboard, as a window manager would; succeeds once it has the focus, and notes its id.
-    testing::AssertionResult WaitForWindow(const std::string& title, const std::vector<std::string>& except = {}) {
+    testing::AssertionResult WaitForWindow(const std::string& title,
+                                           const std::vector<std::string>& except = {}) {
         const auto deadline = std::chrono::steady_clock::now() + Patience;
         while (std::chrono::steady_clock::now() < deadline && GameRunning()) {
             for (const std::string& id : VisibleWindows(title))
@@ -278,8 +282,8 @@ protected:
             // Fails until the game owns the clipboard; then it holds the whole field.
             if (const auto field = OutputOnDisplay({"xclip", "-o", "-selection", "clipboard"})) {
                 if (*field == name) return testing::AssertionSuccess();
-                return testing::AssertionFailure() << "the name field holds \"" << *field << "\", not \"" << name
-                                                   << "\"";
+                return testing::AssertionFailure()
+                       << "the name field holds \"" << *field << "\", not \"" << name << "\"";
             }
             std::this_thread::sleep_for(50ms);
         }

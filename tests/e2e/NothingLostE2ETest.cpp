@@ -151,8 +151,9 @@ TEST_P(SecondStartE2E, ShowsTheFirstGameAndLosesNothing) {
     } else {
         ::kill(game, SIGSTOP);
         const pid_t second = StartAnother(folder, secondErrors);
-        ASSERT_TRUE(Eventually([&] { return ReadFile(secondErrors).find("läuft bereits") != std::string::npos; }))
-            << ReadFile(secondErrors);
+        ASSERT_TRUE(Eventually([&] {
+            return ReadFile(secondErrors).find("läuft bereits") != std::string::npos;
+        })) << ReadFile(secondErrors);
         std::string box;
         ASSERT_TRUE(Eventually([&] { return !(box = NewWindow({first, otherWindow})).empty(); }));
         EXPECT_EQ(FilesIn(folder), before);
@@ -227,7 +228,8 @@ TEST_P(StuckViewerE2E, GameEndsWithinSecondsWithItsFiles) {
     const auto signalled = std::chrono::steady_clock::now();
     Signal(SIGTERM);
     ASSERT_TRUE(Ended());
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signalled);
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signalled);
     RecordProperty("close_ms", static_cast<int>(took.count()));
     std::printf("the game ended %lld ms after the signal\n", static_cast<long long>(took.count()));
     // The game gives the viewer 2.5 s at most; the rest of the margin is for a loaded machine.
@@ -340,10 +342,12 @@ TEST_P(UnreadableSettingsE2E, ReportedKeptAsideAndWrittenAnew) {
     const std::string text = ReadFile(log);
     // The file itself is named, not just as the start of its backup's name.
     bool named = false;
-    for (auto at = text.find(ini.string()); at != std::string::npos && !named; at = text.find(ini.string(), at + 1))
+    for (auto at = text.find(ini.string()); at != std::string::npos && !named;
+         at = text.find(ini.string(), at + 1))
         named = text.compare(at + ini.string().size(), 4, ".bak") != 0;
     EXPECT_TRUE(named) << text;
-    EXPECT_NE(text.find("Beim Beenden wird die Datei als \"" + ini.string() + ".bak\" aufbewahrt und neu geschrieben."),
+    EXPECT_NE(text.find("Beim Beenden wird die Datei als \"" + ini.string() +
+                        ".bak\" aufbewahrt und neu geschrieben."),
               std::string::npos)
         << text;
     Keys({"Return"});
