@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the seed inputs of the fuzzers: one real file of each kind and a few variants.
+// Writes the seed inputs of the fuzzers: one real file of each kind and a few variants,
+// and a few streams of bytes for play.
 #include "GameRecord.h"
 #include "HighscoreFile.h"
 #include "IniFile.h"
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace {
@@ -64,5 +66,15 @@ int main(int argc, char** argv) {
     TIniFile fresh;
     TSettings{}.Write(fresh);
     Put(root / "settings", "default.ini", fresh.Text());
+
+    // Play: the input's first bytes make a saved game, the rest are what the player does.
+    // Streams of a few lengths from a fixed source give long games from the first run on.
+    std::mt19937 random(20231216);
+    for (const std::size_t length : {256u, 1024u, 4096u}) {
+        std::string bytes(length, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random() & 0xFF);
+        Put(root / "play", "stream" + std::to_string(length), bytes);
+    }
     return 0;
 }
