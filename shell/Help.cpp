@@ -118,8 +118,9 @@ void THelp::ShowInBrowser(const QString& page, const QString& reason) {
                          .arg(why, Quoted(page)));
         return;
     }
-    // The game cannot know when the browser's window closes, so its clock goes on.
-    Q_EMIT Message(QStringLiteral("Die Hilfe ist im Webbrowser geöffnet."));
+    // The game cannot know when the browser's window closes, so its clock goes on. Short
+    // enough for the message panel of a window of the design width.
+    Q_EMIT Message(QStringLiteral("Hilfe im Webbrowser geöffnet"));
 }
 
 void THelp::EndViewer() {

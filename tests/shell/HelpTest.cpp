@@ -191,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(opened, pages ? QList<QUrl>{QUrl::fromLocalFile(page)} : QList<QUrl>{});
         if (box.isEmpty()) {
             QVERIFY2(boxes.Texts.isEmpty(), qPrintable(boxes.Texts.join(QLatin1Char('\n'))));
-            QCOMPARE(messages, QStringList{QStringLiteral("Die Hilfe ist im Webbrowser geöffnet.")});
+            QCOMPARE(messages, QStringList{QStringLiteral("Hilfe im Webbrowser geöffnet")});
         } else {
             QCOMPARE(boxes.Texts.size(), 1);
             QVERIFY2(boxes.Texts[0].startsWith(box), qPrintable(boxes.Texts[0]));
