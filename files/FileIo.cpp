@@ -123,7 +123,9 @@ bool FileExists(const std::string& fileName) {
 }
 
 std::string ReadFileBytes(const std::string& fileName, std::size_t maxBytes) {
-    TFd fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking: a pipe in a file's place would keep the start waiting for a writer
+    // that never comes, deaf even to the signal that asks the game to end.
+    TFd fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) throw OpenError(fileName, errno);
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) throw OpenError(fileName, errno);

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <random>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -293,6 +294,21 @@ TEST_F(FileIoTest, FolderCannotBeOpenedAsAFile) {
         EXPECT_EQ(std::string(e.what()),
                   "Datei " + dir_.string() + " kann nicht geöffnet werden. Zugriff verweigert");
     }
+}
+
+// A pipe in the place of a file (made by mistake, or left by another program) reads as
+// empty at once instead of waiting for a writer.
+TEST_F(FileIoTest, PipeInAFilesPlaceDoesNotWait) {
+    const std::string path = PathOf("Default.sav");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&path] { return ReadFileBytes(path); });
+    if (read.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        // Let the waiting read go, so the test ends with its failure.
+        const int writer = ::open(path.c_str(), O_WRONLY);
+        ::close(writer);
+        ADD_FAILURE() << "the read waited for a writer";
+    }
+    EXPECT_EQ(read.get(), "");
 }
 
 } // namespace
