@@ -5,6 +5,7 @@
 // window's first page. Prints one Markdown table; run it on a display (bench/run.sh uses Xvfb).
 #include "BoardGeometry.h"
 #include "BoardView.h"
+#include "Candidates.h"
 #include "FileLocations.h"
 #include "Form1.h"
 #include "Game.h"
@@ -247,6 +248,7 @@ public:
         BarNs = 0;
         Reports = 0;
         BarRepaints = 0;
+        lastStepEnd_ = -1;
     }
     // How long each repaint of the bar took: the first of a new game, which also draws the
     // window as the generation begins (the board hidden, the toolbar and the commands taken
@@ -254,6 +256,9 @@ public:
     // those in between, during the generation, with how many of them drew more than the bar.
     std::vector<double> BeginUs, StepUs, EndUs;
     int StepsWithOthers = 0;
+    // The pauses between two steps of the bar during a generation: from the end of one
+    // repaint to the start of the next.
+    std::vector<double> PausesUs;
 
     void GameChanged(const TGame& game, TChanges changes) override {
         if (!changes.Has(TChange::Progress)) {
@@ -278,6 +283,8 @@ public:
             } else {
                 StepUs.push_back(ns / 1e3);
                 if (otherPaints_.Paints != others) ++StepsWithOthers;
+                if (lastStepEnd_ >= 0) PausesUs.push_back((t - lastStepEnd_) / 1e3);
+                lastStepEnd_ = t + ns;
             }
         }
         if (!after.Empty()) TForm1::GameChanged(game, after);
@@ -294,6 +301,7 @@ private:
     }
 
     TPaintCounter barPaints_, otherPaints_;
+    double lastStepEnd_ = -1;
 };
 
 // Out of line, so that a profile of the benchmark tells the headless games from the
@@ -315,6 +323,7 @@ void NewGames(int seeds) {
     form.show();
     QApplication::processEvents();
     form.WatchPaints();
+    double pauseUs = 0; // of the last shape, 25 x 25
     for (int shape : {1, 7}) {
         const int g = Shapes[shape].BoxHeight * Shapes[shape].BoxWidth;
         std::vector<double> window, bar, rest, headless, ratio, restRatio, repaints, reports;
@@ -323,6 +332,7 @@ void NewGames(int seeds) {
         form.StepUs.clear();
         form.EndUs.clear();
         form.StepsWithOthers = 0;
+        form.PausesUs.clear();
         for (int seed = 1; seed <= seeds; ++seed) {
             form.SizeItems[shape]->setChecked(true);
             form.LevelItems[1]->setChecked(true);
@@ -374,6 +384,9 @@ void NewGames(int seeds) {
             QStringLiteral("%1 steps, %2 of them drew more than the bar")
                 .arg(form.StepUs.size())
                 .arg(form.StepsWithOthers));
+        Row(QStringLiteral("new game %1, the pause between two steps of the bar").arg(name),
+            Format(Summarize(form.PausesUs), "µs", 1), QStringLiteral("the generator's work in between"));
+        pauseUs = Summarize(form.PausesUs).Median;
         Row(QStringLiteral("new game %1, the bar's last repaint, with the new board").arg(name),
             Format(Summarize(form.EndUs), "µs", 1), QStringLiteral("%1 games").arg(form.EndUs.size()));
     }
@@ -394,16 +407,46 @@ void NewGames(int seeds) {
     }
     Row(QStringLiteral("letting pending events run, none waiting"), Format(Summarize(idle), "µs", 3),
         QStringLiteral("once before every attempt"));
-    // One step of the progress bar that moves it by a pixel: a repaint at once.
-    std::vector<double> step;
-    form.PBar->SetMax(100);
-    for (int i = 0; i < 200; ++i) {
-        const double t = NowNs();
-        form.PBar->SetPosition(i % 2 == 0 ? 10 : 20);
-        step.push_back((NowNs() - t) / 1e3);
-    }
-    Row(QStringLiteral("progress bar step alone"), Format(Summarize(step), "µs", 1),
+    // One step of the progress bar that moves it by a pixel: a repaint at once. Alone, 200
+    // in a row; then each after a pause as long as those between the steps of the 25 x 25
+    // games, once idling on the processor and once recomputing the candidates of a 25 x 25
+    // board as the generator does, which also takes the processor's caches.
+    TNullHost host;
+    TGame game(host);
+    game.SetSeed(2026);
+    game.M_NewClick(7, 1);
+    TBoard board = game.Cells();
+    const auto steps = [&form](const std::function<void()>& pause) {
+        std::vector<double> us;
+        form.PBar->SetMax(100);
+        for (int i = 0; i < 200; ++i) {
+            pause();
+            const double t = NowNs();
+            form.PBar->SetPosition(i % 2 == 0 ? 10 : 20);
+            us.push_back((NowNs() - t) / 1e3);
+        }
+        return Format(Summarize(us), "µs", 1);
+    };
+    Row(QStringLiteral("progress bar step alone"), steps([] {}),
         QStringLiteral("painted and shown before the setter returns, 200 in a row"));
+    Row(QStringLiteral("progress bar step alone, each after %1 µs idling").arg(pauseUs, 0, 'f', 0),
+        steps([pauseUs] {
+            const double end = NowNs() + pauseUs * 1e3;
+            while (NowNs() < end) {
+            }
+        }),
+        QStringLiteral("the pause between the steps of the 25 × 25 games"));
+    Row(QStringLiteral(
+            "progress bar step alone, each after %1 µs recomputing the candidates of a 25 × 25 board")
+            .arg(pauseUs, 0, 'f', 0),
+        steps([pauseUs, &board] {
+            const double end = NowNs() + pauseUs * 1e3;
+            do {
+                std::int32_t status = 0;
+                UpdateCandidates(board, 5, 5, true, status);
+            } while (NowNs() < end);
+        }),
+        QStringLiteral("as the generator does between two steps"));
     form.close();
 }
 
