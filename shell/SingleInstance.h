@@ -12,7 +12,7 @@
 
 #include <string>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 namespace sudoku {
@@ -41,7 +41,7 @@ public:
     int Patience() const { return patience_; }
     void SetPatience(int milliseconds) { patience_ = milliseconds; }
 
-    // The local socket's name for a folder: the same for every path of one folder.
+    // The local socket's path for a folder: the same for every path of one folder.
     static QString ServerName(const std::string& dataFolder);
 
     // What the first game does for ShowRequested: its window restored from the task bar
@@ -59,11 +59,16 @@ Q_SIGNALS:
 private:
     bool AskOtherToShow(int patience);
     void Listen();
+    // Takes the waiting connections; each one's request is read when it has arrived.
+    void AcceptRequests();
 
     std::string dataFolder_;
     int lockFd_ = -1;
     int patience_ = 5000;
-    QLocalServer* server_ = nullptr;
+    // The listening socket while this game holds the folder, and its path.
+    int listenFd_ = -1;
+    QByteArray socketPath_;
+    QSocketNotifier* listening_ = nullptr;
 };
 
 } // namespace sudoku
