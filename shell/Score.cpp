@@ -72,25 +72,27 @@ TScore::TScore(QWidget* parent)
 
     for (int shape = 0; shape < ShapeCount; ++shape)
         ImageList1[shape] = ToolbarIcon(PictureFirstShape + shape);
+}
 
+void TScore::Build() {
     // The tabs only choose the list; the one list view lies on top of their common page.
-    Tab = new QTabWidget(this);
-    Tab->setGeometry(15, 12, 390, 321);
-    Tab->setIconSize(QSize(16, 16));
+    tab_ = new QTabWidget(this);
+    tab_->setGeometry(15, 12, 390, 321);
+    tab_->setIconSize(QSize(16, 16));
     for (const QIcon& picture : ImageList1)
-        Tab->addTab(new QWidget, picture, QString());
+        tab_->addTab(new QWidget, picture, QString());
 
-    LV = new QTableWidget(0, 3, Tab);
-    LV->setGeometry(9, 29, 370, 281);
-    LV->setShowGrid(true);
-    LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LV->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV->setWordWrap(false);
-    LV->verticalHeader()->hide();
-    LV->verticalHeader()->setMinimumSectionSize(1);
-    LV->verticalHeader()->setDefaultSectionSize(LV->fontMetrics().height() + 4);
-    QHeaderView* header = LV->horizontalHeader();
+    lv_ = new QTableWidget(0, 3, tab_);
+    lv_->setGeometry(9, 29, 370, 281);
+    lv_->setShowGrid(true);
+    lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv_->setWordWrap(false);
+    lv_->verticalHeader()->hide();
+    lv_->verticalHeader()->setMinimumSectionSize(1);
+    lv_->verticalHeader()->setDefaultSectionSize(lv_->fontMetrics().height() + 4);
+    QHeaderView* header = lv_->horizontalHeader();
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
@@ -103,18 +105,38 @@ TScore::TScore(QWidget* parent)
     for (int column = 0; column < 3; ++column) {
         auto* item = new QTableWidgetItem(QString::fromUtf8(columns[column].caption));
         item->setTextAlignment(columns[column].alignment | Qt::AlignVCenter);
-        LV->setHorizontalHeaderItem(column, item);
-        LV->setColumnWidth(column, columns[column].width);
+        lv_->setHorizontalHeaderItem(column, item);
+        lv_->setColumnWidth(column, columns[column].width);
     }
-    LV->raise();
+    lv_->raise();
 
-    B_Close = new QPushButton(QStringLiteral("Schließen"), this);
-    B_Close->setGeometry(327, 340, 75, 25);
-    B_Close->setDefault(true);
+    bClose_ = new QPushButton(QStringLiteral("Schließen"), this);
+    bClose_->setGeometry(327, 340, 75, 25);
+    bClose_->setDefault(true);
 
-    connect(Tab, &QTabWidget::currentChanged, this, &TScore::TabChange);
-    connect(B_Close, &QPushButton::clicked, this, &TScore::B_CloseClick);
+    connect(tab_, &QTabWidget::currentChanged, this, &TScore::TabChange);
+    connect(bClose_, &QPushButton::clicked, this, &TScore::B_CloseClick);
+}
+
+void TScore::EnsureBuilt() {
+    if (tab_ != nullptr) return;
+    Build();
     FillList();
+}
+
+QTabWidget* TScore::Tab() {
+    EnsureBuilt();
+    return tab_;
+}
+
+QTableWidget* TScore::LV() {
+    EnsureBuilt();
+    return lv_;
+}
+
+QPushButton* TScore::B_Close() {
+    EnsureBuilt();
+    return bClose_;
 }
 
 void TScore::Read(const std::string& fileName) {
@@ -129,7 +151,8 @@ void TScore::Read(const std::string& fileName) {
                                                         "geschrieben.")
                                              .arg(QuotedFileName(fileName_ + ".bak")));
     }
-    FillList();
+    // Lists not built yet are filled when they are.
+    if (tab_ != nullptr) FillList();
 }
 
 TScore::~TScore() {
@@ -156,7 +179,10 @@ void TScore::Write() {
 
 void TScore::setVisible(bool visible) {
     // Without this QDialog keeps the place of the last showing once it has one.
-    if (visible) setAttribute(Qt::WA_Moved, false);
+    if (visible) {
+        EnsureBuilt();
+        setAttribute(Qt::WA_Moved, false);
+    }
     QDialog::setVisible(visible);
 }
 
@@ -167,7 +193,7 @@ void TScore::AddEntry(const THighscore& entry) {
 
 void TScore::SelectTab(int gameSize) {
     if (gameSize < 0 || gameSize >= ShapeCount) return;
-    Tab->setCurrentIndex(gameSize);
+    Tab()->setCurrentIndex(gameSize);
 }
 
 int TScore::LVCompare(const THighscore& Item1, const THighscore& Item2) {
@@ -177,11 +203,12 @@ int TScore::LVCompare(const THighscore& Item1, const THighscore& Item2) {
 }
 
 void TScore::FillList() {
-    LV->setUpdatesEnabled(false);
-    LV->clearSelection();
-    LV->setRowCount(0);
+    if (tab_ == nullptr) Build();
+    lv_->setUpdatesEnabled(false);
+    lv_->clearSelection();
+    lv_->setRowCount(0);
 
-    const std::vector<THighscore>& list = HighscoreLists[std::max(Tab->currentIndex(), 0)];
+    const std::vector<THighscore>& list = HighscoreLists[std::max(tab_->currentIndex(), 0)];
     std::vector<std::size_t> order(list.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     // Stable, so equal points keep the order in which they were earned.
@@ -189,7 +216,7 @@ void TScore::FillList() {
                      [&list](std::size_t a, std::size_t b) { return LVCompare(list[a], list[b]) < 0; });
 
     const QLocale locale;
-    LV->setRowCount(static_cast<int>(order.size()));
+    lv_->setRowCount(static_cast<int>(order.size()));
     for (int row = 0; row < static_cast<int>(order.size()); ++row) {
         const THighscore& entry = list[order[row]];
         auto* name = new QTableWidgetItem(QString::fromStdString(entry.Name));
@@ -197,17 +224,19 @@ void TScore::FillList() {
         auto* points = new QTableWidgetItem(QString::number(entry.Points));
         points->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* date = new QTableWidgetItem(OleDateText(entry.Date, locale));
-        LV->setItem(row, ColName, name);
-        LV->setItem(row, ColPoints, points);
-        LV->setItem(row, ColDate, date);
+        lv_->setItem(row, ColName, name);
+        lv_->setItem(row, ColPoints, points);
+        lv_->setItem(row, ColDate, date);
     }
-    LV->setUpdatesEnabled(true);
+    lv_->setUpdatesEnabled(true);
 }
 
 const THighscore* TScore::RowEntry(int row) const {
-    const QTableWidgetItem* item = LV->item(row, ColName);
+    // A list never built shows no rows.
+    if (lv_ == nullptr) return nullptr;
+    const QTableWidgetItem* item = lv_->item(row, ColName);
     if (item == nullptr) return nullptr;
-    const std::vector<THighscore>& list = HighscoreLists[std::max(Tab->currentIndex(), 0)];
+    const std::vector<THighscore>& list = HighscoreLists[std::max(tab_->currentIndex(), 0)];
     const auto index = item->data(Qt::UserRole).toULongLong();
     return index < list.size() ? &list[index] : nullptr;
 }

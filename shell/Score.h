@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The highscore dialog "Highscore": one tab per board shape, each listing that shape's
 // entries by points. It owns the eight highscore lists for the whole run: it reads
-// "Score.lst" at start and writes it back at exit.
+// "Score.lst" at start and writes it back at exit. Its tabs, list and button are made when
+// it is first shown or asked for them: most runs never show it, and a list view is the
+// most costly thing the window would otherwise build before its first paint.
 #pragma once
 
 #include "HighscoreFile.h"
@@ -61,17 +63,24 @@ public:
     // Recentred over the parent every time it is shown, like the other dialogs.
     void setVisible(bool visible) override;
 
-    QTabWidget* Tab;
-    QTableWidget* LV;
-    QPushButton* B_Close;
+    // The dialog's parts, made on first use.
+    QTabWidget* Tab();
+    QTableWidget* LV();
+    QPushButton* B_Close();
     // The tab pictures, one per shape in GameSize order.
     std::array<QIcon, ShapeCount> ImageList1;
 
 private:
+    void Build();
+    // Builds the parts and fills the list, once.
+    void EnsureBuilt();
     // Fires when the player picks another tab (or SelectTab picks one).
     void TabChange(int index);
     void B_CloseClick();
 
+    QTabWidget* tab_ = nullptr;
+    QTableWidget* lv_ = nullptr;
+    QPushButton* bClose_ = nullptr;
     std::string fileName_;
     bool readFailed_ = false;
     // Whether Write still has to run for the file that was read.

@@ -171,8 +171,8 @@ void ScoreTest::rowsByPoints() {
         names << QStringLiteral("Spieler %1").arg(index);
         pointTexts << QString::number(points[index]);
     }
-    QCOMPARE(Column(*score.LV, 0), names);
-    QCOMPARE(Column(*score.LV, 1), pointTexts);
+    QCOMPARE(Column(*score.LV(), 0), names);
+    QCOMPARE(Column(*score.LV(), 1), pointTexts);
     // Each row is bound to its own entry in the list, not to a copy.
     for (int row = 0; row < rowOrder.size(); ++row)
         QCOMPARE(score.RowEntry(row), &score.HighscoreLists[5][rowOrder[row]]);
@@ -200,16 +200,16 @@ void ScoreTest::tabChangeRefills() {
             score.AddEntry({shape, 100 * i, ChristmasEve, "Form " + std::to_string(shape)});
     score.SelectTab(from);
     score.FillList();
-    QCOMPARE(score.LV->rowCount(), from);
+    QCOMPARE(score.LV()->rowCount(), from);
 
     // As the player does it: a click on the tab bar.
-    QTabBar* bar = score.Tab->tabBar();
+    QTabBar* bar = score.Tab()->tabBar();
     score.show();
     QVERIFY(QTest::qWaitForWindowExposed(&score));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(to).center());
-    QCOMPARE(score.Tab->currentIndex(), to);
-    QCOMPARE(score.LV->rowCount(), to);
-    QCOMPARE(Column(*score.LV, 0), QStringList(QList<QString>(to, QStringLiteral("Form %1").arg(to))));
+    QCOMPARE(score.Tab()->currentIndex(), to);
+    QCOMPARE(score.LV()->rowCount(), to);
+    QCOMPARE(Column(*score.LV(), 0), QStringList(QList<QString>(to, QStringLiteral("Form %1").arg(to))));
 }
 
 void ScoreTest::addEntryGoesToItsShape() {
@@ -227,10 +227,10 @@ void ScoreTest::addEntryGoesToItsShape() {
 
     score.SelectTab(3);
     score.FillList();
-    QCOMPARE(Column(*score.LV, 0), (QStringList{"dann", "erst"}));
+    QCOMPARE(Column(*score.LV(), 0), (QStringList{"dann", "erst"}));
     // No shape of that number: the selected tab stays.
     score.SelectTab(8);
-    QCOMPARE(score.Tab->currentIndex(), 3);
+    QCOMPARE(score.Tab()->currentIndex(), 3);
 }
 
 void ScoreTest::columns() {
@@ -238,7 +238,7 @@ void ScoreTest::columns() {
     TScore score(folder.ScoreFile(), nullptr);
     score.AddEntry({0, 1234, ChristmasEve, "Jürgen"});
     score.FillList();
-    QTableWidget& lv = *score.LV;
+    QTableWidget& lv = *score.LV();
     QCOMPARE(lv.columnCount(), 3);
     const QStringList captions{"Name", "Punkte", "Datum"};
     const QList<int> widths{140, 80, 120};
@@ -274,13 +274,13 @@ void ScoreTest::columns() {
 void ScoreTest::tabs() {
     AppFolder folder;
     TScore score(folder.ScoreFile(), nullptr);
-    QCOMPARE(score.Tab->count(), ShapeCount);
-    QCOMPARE(score.Tab->currentIndex(), 0);
-    QCOMPARE(score.Tab->iconSize(), QSize(16, 16));
+    QCOMPARE(score.Tab()->count(), ShapeCount);
+    QCOMPARE(score.Tab()->currentIndex(), 0);
+    QCOMPARE(score.Tab()->iconSize(), QSize(16, 16));
     for (int shape = 0; shape < ShapeCount; ++shape) {
-        QCOMPARE(score.Tab->tabText(shape), QString());
+        QCOMPARE(score.Tab()->tabText(shape), QString());
         // Each tab shows the picture that spells its shape.
-        const QImage shown = score.Tab->tabIcon(shape).pixmap(16, 16).toImage();
+        const QImage shown = score.Tab()->tabIcon(shape).pixmap(16, 16).toImage();
         const QImage picture = score.ImageList1[shape].pixmap(16, 16).toImage();
         QVERIFY(!shown.isNull());
         QCOMPARE(shown, picture);
@@ -371,17 +371,17 @@ void ScoreTest::dateColumn() {
     WriteBytes(folder.ScoreFile(), HighscoreBytes(lists));
     TScore score(folder.ScoreFile(), nullptr);
     QLocale::setDefault(before);
-    QCOMPARE(score.LV->rowCount(), 1);
-    QCOMPARE(score.LV->item(0, 2)->text(), text);
+    QCOMPARE(score.LV()->rowCount(), 1);
+    QCOMPARE(score.LV()->item(0, 2)->text(), text);
     score.show();
     QVERIFY(!score.grab().isNull());
     QStyleOptionViewItem option;
-    option.initFrom(score.LV->viewport());
-    option.font = score.LV->font();
+    option.initFrom(score.LV()->viewport());
+    option.font = score.LV()->font();
     option.features |= QStyleOptionViewItem::HasDisplay;
-    const QModelIndex cell = score.LV->model()->index(0, 2);
-    const int needed = score.LV->itemDelegate()->sizeHint(option, cell).width();
-    QVERIFY2(needed <= score.LV->columnWidth(2),
+    const QModelIndex cell = score.LV()->model()->index(0, 2);
+    const int needed = score.LV()->itemDelegate()->sizeHint(option, cell).width();
+    QVERIFY2(needed <= score.LV()->columnWidth(2),
              qPrintable(QStringLiteral("%1 needs %2 pixels").arg(text).arg(needed)));
 }
 
@@ -448,8 +448,8 @@ void ScoreTest::readAtCreation() {
     auto score = std::make_unique<TScore>(folder.ScoreFile(), nullptr);
     QVERIFY(score->HighscoreLists == lists);
     // Shown right after start, the first tab already holds its list.
-    QCOMPARE(score->Tab->currentIndex(), 0);
-    QCOMPARE(Column(*score->LV, 0), firstTab);
+    QCOMPARE(score->Tab()->currentIndex(), 0);
+    QCOMPARE(Column(*score->LV(), 0), firstTab);
     score.reset();
     QCOMPARE(errors.Texts, QStringList());
     QCOMPARE(ReadBytes(folder.ScoreFile()), HighscoreBytes(lists));
@@ -496,7 +496,7 @@ void ScoreTest::damagedFileKeepsGoodRecords() {
              qPrintable(errors.Texts[0]));
     QCOMPARE(errors.Icons[0], QMessageBox::Critical);
     QVERIFY(score->HighscoreLists == SampleLists());
-    QCOMPARE(Column(*score->LV, 0), QStringList{"Carla"});
+    QCOMPARE(Column(*score->LV(), 0), QStringList{"Carla"});
 
     // The run goes on, and the file at exit holds the good records and this run's game.
     score->AddEntry({2, 10, ChristmasEve, "Neu"});
@@ -559,16 +559,16 @@ void ScoreTest::layout() {
     AppFolder folder;
     TScore score(folder.ScoreFile(), nullptr);
     const std::map<QString, QWidget*> controls{
-        {"Tab", score.Tab}, {"LV", score.LV}, {"B_Close", score.B_Close}};
+        {"Tab", score.Tab()}, {"LV", score.LV()}, {"B_Close", score.B_Close()}};
     QCOMPARE(controls.at(control)->geometry(), geometry);
-    QCOMPARE(score.LV->parentWidget(), score.Tab);
+    QCOMPARE(score.LV()->parentWidget(), score.Tab());
     QCOMPARE(score.windowTitle(), QStringLiteral("Highscore"));
     QCOMPARE(score.size(), QSize(416, 374));
     QCOMPARE(score.minimumSize(), score.maximumSize());
-    QCOMPARE(score.B_Close->text(), QStringLiteral("Schließen"));
-    QVERIFY(score.B_Close->isDefault());
-    const int captionWidth = score.B_Close->fontMetrics().horizontalAdvance(score.B_Close->text());
-    QVERIFY2(captionWidth <= score.B_Close->width() - 4, qPrintable(QString::number(captionWidth)));
+    QCOMPARE(score.B_Close()->text(), QStringLiteral("Schließen"));
+    QVERIFY(score.B_Close()->isDefault());
+    const int captionWidth = score.B_Close()->fontMetrics().horizontalAdvance(score.B_Close()->text());
+    QVERIFY2(captionWidth <= score.B_Close()->width() - 4, qPrintable(QString::number(captionWidth)));
     const Qt::WindowFlags flags = score.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -577,8 +577,8 @@ void ScoreTest::layout() {
     // The list lies on the tabs' page, below the tab row.
     score.show();
     QVERIFY(QTest::qWaitForWindowExposed(&score));
-    QVERIFY(score.Tab->tabBar()->geometry().bottom() < score.LV->geometry().top());
-    QVERIFY(score.LV->isVisible());
+    QVERIFY(score.Tab()->tabBar()->geometry().bottom() < score.LV()->geometry().top());
+    QVERIFY(score.LV()->isVisible());
 }
 
 void ScoreTest::centredOverParentEachTime() {
@@ -607,7 +607,7 @@ void ScoreTest::closeButtonEndsTheDialog() {
     bool wasVisible = false;
     const auto modal = InModal<TScore>([&wasVisible](TScore* dialog) {
         wasVisible = dialog->isVisible();
-        QTest::mouseClick(dialog->B_Close, Qt::LeftButton);
+        QTest::mouseClick(dialog->B_Close(), Qt::LeftButton);
     });
     const int result = score.exec();
     QVERIFY(wasVisible);
