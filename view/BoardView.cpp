@@ -193,6 +193,13 @@ void TBoardView::Glyph(QPainter& p, const QRect& rect, int number) {
         DrawGlyph(p, rect, number);
 }
 
+void TBoardView::resizeEvent(QResizeEvent*) {
+    // The cell size alone decides, so the panel is settled before the first paint: one the
+    // paint would hide only after drawing, costs a second paint of the board beneath it.
+    if (game_.GridSize() > 0 && !game_.Generating())
+        Q_EMIT FloatingPanelVisibilityRequested(SmallFontSize(CellHeight()) < 6);
+}
+
 void TBoardView::paintEvent(QPaintEvent*) {
     PBPaintBuffer();
     QPainter painter(this);

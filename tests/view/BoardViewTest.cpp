@@ -280,12 +280,19 @@ void BoardViewTest::floatingPanelFollowsGlyphSize() {
     TGame game(host);
     LoadBoard(game, 1, {});
     TBoardView view(game);
-    view.resize(9 * 40 + 10, 9 * cellHeight + 10);
     QSignalSpy visibility(&view, &TBoardView::FloatingPanelVisibilityRequested);
     QSignalSpy repaint(&view, &TBoardView::FloatingPanelRepaintRequested);
-    view.PBPaintBuffer();
+    // The board's size alone decides, so the panel is settled when the board is laid out,
+    // before its first paint (showing sends the size; the paint comes later).
+    view.resize(9 * 40 + 10, 9 * cellHeight + 10);
+    view.show();
     QCOMPARE(visibility.count(), 1);
     QCOMPARE(visibility.at(0).at(0).toBool(), visible);
+    QCOMPARE(repaint.count(), 0);
+    // Every paint asks again, for a new shape at the same size.
+    view.PBPaintBuffer();
+    QCOMPARE(visibility.count(), 2);
+    QCOMPARE(visibility.at(1).at(0).toBool(), visible);
     QVERIFY(repaint.count() >= 1);
 }
 
