@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QToolBar>
 
 #include <string_view>
@@ -32,6 +33,30 @@
 namespace sudoku {
 
 namespace {
+
+// The toolbar's classic spacing: buttons edge to edge, one pixel of frame, 8-pixel gaps
+// between the groups; everything else as the desktop's style has it. (A style sheet says
+// the same, but makes every button of the bar go through the sheet's style, which cost
+// more than the rest of the bar at start-up.)
+class TToolBarStyle : public QProxyStyle {
+public:
+    explicit TToolBarStyle(QObject* owner) { setParent(owner); }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_ToolBarItemSpacing:
+        case PM_ToolBarItemMargin:
+            return 0;
+        case PM_ToolBarFrameWidth:
+            return 1;
+        case PM_ToolBarSeparatorExtent:
+            return 8;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
 
 using THandler = void (TForm1::*)();
 constexpr int NoPicture = -1;
@@ -262,8 +287,11 @@ void TForm1::CreateToolBar() {
     TB->setAccessibleName(QStringLiteral("Werkzeugleiste"));
     if (auto* more = TB->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("Weitere Schaltflächen"));
-    TB->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 1px; }"
-                                     "QToolBar::separator { width: 8px; }"));
+    // The separators measure themselves with their own style.
+    auto* style = new TToolBarStyle(TB);
+    TB->setStyle(style);
+    for (QAction* a : TB->actions())
+        if (a->isSeparator()) TB->widgetForAction(a)->setStyle(style);
 }
 
 void TForm1::CheckShapeAndLevel() {

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void ctrlChordFromTheKeyEvents_data();
     void ctrlChordFromTheKeyEvents();
     void boardIsCentredBetweenTheBars();
+    void toolbarButtonsEdgeToEdgeInGroups();
     void defaultSavIsRefusedInTheGamesFolder();
     void aFileThatCannotBeLoadedIsNamed();
     void proposedSaveName_data();
@@ -423,6 +424,34 @@ void Form1Test::boardIsCentredBetweenTheBars() {
     const TBoardLayout grown = LayoutBoard(9, area->width(), area->height(), 0, 0, 0);
     QTRY_COMPARE(form.PB->geometry().size(), QSize(grown.Bounds.Width(), grown.Bounds.Height()));
     QVERIFY(grown.CellWidth > expected.CellWidth);
+}
+
+// Classic spacing: the buttons of a group touch, an 8-pixel gap parts the groups, and one
+// pixel of frame lies around the bar, at every style the desktop may pick.
+void Form1Test::toolbarButtonsEdgeToEdgeInGroups() {
+    QTemporaryDir dir;
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.resize(600, 500);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    int expectedLeft = 1;
+    int buttons = 0;
+    for (QAction* a : form.TB->actions()) {
+        QWidget* w = form.TB->widgetForAction(a);
+        QVERIFY(w != nullptr);
+        QVERIFY2(w->isVisible(), qPrintable(a->objectName()));
+        if (a->isSeparator()) {
+            QCOMPARE(w->width(), 8);
+            expectedLeft += 8;
+            continue;
+        }
+        QCOMPARE(w->geometry(), QRect(expectedLeft, 1, 23, 22));
+        expectedLeft += 23;
+        ++buttons;
+    }
+    QCOMPARE(buttons, 18);
+    QCOMPARE(form.TB->height(), 24);
 }
 
 void Form1Test::defaultSavIsRefusedInTheGamesFolder() {
