@@ -14,9 +14,37 @@
 #include "ToolkitTexts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QPointer>
 #include <QSessionManager>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Runs an action once, after the window's first paint has been shown.
+class TAfterFirstPaint : public QObject {
+public:
+    TAfterFirstPaint(QWidget& window, std::function<void()> action) : action_(std::move(action)) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the paint and its way to the screen come first.
+            QMetaObject::invokeMethod(this, [this] { std::exchange(action_, nullptr)(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace sudoku;
@@ -57,8 +85,6 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     PrepareSessionFiles(appDir, files);
-    // The sound server gets the rest of the start-up to answer, on a thread of its own.
-    StartErrorSound();
 
     // The main window with all its windows, then the run of the game in it.
     TForm1 form1(appDir, files);
@@ -66,6 +92,10 @@ int main(int argc, char* argv[]) {
     closer.SetMainWindow(&form1);
     TSession session(form1.Files(), form1);
     session.Start();
+    // The sound server is asked, on a thread of its own, once the window is on the screen:
+    // before, that thread took a processor from the first paint, and no error can come
+    // earlier (an error that does starts it itself).
+    TAfterFirstPaint startSound(form1, [] { StartErrorSound(); });
     int result = 0;
     // A close asked for while the start-up was still going on ends the run before it shows.
     if (!closer.Active()) {
