@@ -2,6 +2,7 @@
 // The toolbar pictures (also the highscore dialog's tab pictures) and the status bar on a
 // light and a dark desktop palette: the ink stands out from its background on both, and
 // the light look keeps its classic dark grey ink.
+#include "DarkPalette.h"
 #include "StatusBar.h"
 #include "ToolbarPictures.h"
 
@@ -30,15 +31,6 @@ double Contrast(QColor a, QColor b) {
 QPalette Light() {
     QPalette p(QColor(240, 240, 240));
     p.setColor(QPalette::WindowText, Qt::black);
-    return p;
-}
-
-QPalette Dark() {
-    QPalette p(QColor(53, 53, 53), QColor(42, 42, 42));
-    p.setColor(QPalette::Window, QColor(53, 53, 53));
-    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(53, 53, 53));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
     return p;
 }
 
@@ -87,7 +79,7 @@ private Q_SLOTS:
     void toolbarPictures() {
         QFETCH(int, index);
         QFETCH(bool, dark);
-        const QPalette palette = dark ? Dark() : Light();
+        const QPalette palette = dark ? test::DarkPalette() : Light();
         QCOMPARE(IsDarkPalette(palette), dark);
         const QColor background = palette.color(QPalette::Button);
         const QImage image =
@@ -118,7 +110,7 @@ private Q_SLOTS:
     void statusBar() {
         QFETCH(bool, dark);
         TStatusBar bar;
-        bar.setPalette(dark ? Dark() : Light());
+        bar.setPalette(dark ? test::DarkPalette() : Light());
         bar.resize(454, TStatusBar::BarHeight);
         bar.SetPanelText(TStatusPanel::Points, QStringLiteral("120 Punkte"));
         bar.SetPanelText(TStatusPanel::Message, QStringLiteral("Diese Zahl führt hier nicht zur Lösung."));

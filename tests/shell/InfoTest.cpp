@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The info dialog: layout, texts, label styles, the build line of the running program's
 // version (built once with a stamp and once without), the icon, and closing.
+#include "DarkPalette.h"
 #include "Info.h"
 #include "Label3D.h"
 #include "SystemColors.h"
@@ -48,15 +49,6 @@ int PixelsAtLeast(const QImage& image, const QColor& background, double contrast
         for (int x = 0; x < image.width(); ++x)
             n += Contrast(image.pixelColor(x, y), background) >= contrast;
     return n;
-}
-
-QPalette DarkPalette() {
-    QPalette p(QColor(53, 53, 53), QColor(42, 42, 42));
-    p.setColor(QPalette::Window, QColor(53, 53, 53));
-    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(53, 53, 53));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    return p;
 }
 
 // Sets the application palette for as long as it lives.
@@ -214,10 +206,10 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, madeDark);
         std::unique_ptr<TAppPalette> dark;
-        if (madeDark) dark = std::make_unique<TAppPalette>(DarkPalette());
+        if (madeDark) dark = std::make_unique<TAppPalette>(test::DarkPalette());
         TInfo info;
         if (!madeDark) {
-            dark = std::make_unique<TAppPalette>(DarkPalette());
+            dark = std::make_unique<TAppPalette>(test::DarkPalette());
             // Windows hear of the new palette through the event loop.
             QCoreApplication::sendPostedEvents();
         }
