@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Info.h"
 
+#include "EventWatch.h"
 #include "Label3D.h"
 #include "ProgramIcon.h"
 #include "SystemColors.h"
@@ -51,20 +52,6 @@ void FollowPalette(TInfo& info) {
         label->SetColor(face);
     SetTextColor(info.L_Version(), LegibleOn(DarkBlue, face));
 }
-
-class TPaletteWatch : public QObject {
-public:
-    explicit TPaletteWatch(TInfo* info) : QObject(info), info_(info) { info->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == info_ && event->type() == QEvent::PaletteChange) FollowPalette(*info_);
-        return false;
-    }
-
-private:
-    TInfo* info_;
-};
 
 } // namespace
 
@@ -134,7 +121,7 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
     connect(button1_, &QPushButton::clicked, this, &TInfo::Button1Click);
 
     FollowPalette(*this);
-    new TPaletteWatch(this);
+    new TEventWatch(this, QEvent::PaletteChange, [this] { FollowPalette(*this); }, this);
 
     FormCreate();
 }

@@ -2,6 +2,7 @@
 #include "StatusBar.h"
 
 #include "DesignFaces.h"
+#include "EventWatch.h"
 #include "ShellAccessible.h"
 
 #include <QApplication>
@@ -71,22 +72,6 @@ void FollowDesktopFont(TStatusBar& bar) {
     bar.update();
 }
 
-// A widget with a font of its own hears nothing when the desktop font changes; the
-// application does.
-class TDesktopFontWatch : public QObject {
-public:
-    explicit TDesktopFontWatch(TStatusBar* bar) : QObject(bar), bar_(bar) { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::ApplicationFontChange) FollowDesktopFont(*bar_);
-        return false;
-    }
-
-private:
-    TStatusBar* bar_;
-};
-
 } // namespace
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
@@ -94,7 +79,9 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     LoadDesignFaces();
     FollowDesktopFont(*this);
-    new TDesktopFontWatch(this);
+    // A widget with a font of its own hears nothing when the desktop font changes; the
+    // application does.
+    new TEventWatch(qApp, QEvent::ApplicationFontChange, [this] { FollowDesktopFont(*this); }, this);
 }
 
 void TStatusBar::SetPanelText(TStatusPanel panel, const QString& text) {

@@ -3,6 +3,7 @@
 // and the end of the run, which writes the highscores, the automatic save and the settings.
 #include "CommandLine.h"
 #include "ErrorSound.h"
+#include "EventWatch.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "InstallNames.h"
@@ -14,37 +15,9 @@
 #include "ToolkitTexts.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
 #include <QPointer>
 #include <QSessionManager>
-
-#include <functional>
-#include <utility>
-
-namespace {
-
-// Runs an action once, after the window's first paint has been shown.
-class TAfterFirstPaint : public QObject {
-public:
-    TAfterFirstPaint(QWidget& window, std::function<void()> action) : action_(std::move(action)) {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued: the paint and its way to the screen come first.
-            QMetaObject::invokeMethod(this, [this] { std::exchange(action_, nullptr)(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace sudoku;
@@ -95,7 +68,8 @@ int main(int argc, char* argv[]) {
     // The sound server is asked, on a thread of its own, once the window is on the screen:
     // before, that thread took a processor from the first paint, and no error can come
     // earlier (an error that does starts it itself).
-    TAfterFirstPaint startSound(form1, [] { StartErrorSound(); });
+    TEventWatch startSound(&form1, QEvent::Paint, [] { StartErrorSound(); }, nullptr,
+                           TEventWatch::TTimes::FirstOnly);
     int result = 0;
     // A close asked for while the start-up was still going on ends the run before it shows.
     if (!closer.Active()) {
