@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the candidate rules and whole generator runs are, and how big a board is.
-#include "Game.h"
+#include "core/Game.h"
 #include "oracle/LiteralCandidates.h"
 #include "oracle/LiteralGenerator.h"
 

@@ -3,15 +3,18 @@
 // game against a bare main window, full repaints of the board, one cell change, new
 // games through the window against headless generation of the same seeds, and the help
 // window's first page. Prints one Markdown table; run it on a display (bench/run.sh uses Xvfb).
-#include "BoardGeometry.h"
-#include "BoardView.h"
-#include "Candidates.h"
-#include "FileLocations.h"
-#include "Form1.h"
-#include "Game.h"
-#include "GameHost.h"
-#include "HelpCommand.h"
-#include "ProgBar.h"
+#include "Form1Probe.h"
+#include "core/Candidates.h"
+#include "core/Game.h"
+#include "core/GameHost.h"
+#include "helpviewer/HelpCommand.h"
+#include "shell/app/FileLocations.h"
+#include "shell/app/Session.h"
+#include "shell/dialogs/Help.h"
+#include "shell/window/Form1.h"
+#include "view/BoardGeometry.h"
+#include "view/BoardView.h"
+#include "widgets/ProgBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,9 +236,10 @@ public:
 
     // Watches the bar's paints and those of the rest of the window.
     void WatchPaints() {
-        PBar->installEventFilter(&barPaints_);
+        QWidget* bar = test::Parts(*this).PBar;
+        bar->installEventFilter(&barPaints_);
         for (QWidget* widget : findChildren<QWidget*>())
-            if (widget != PBar) widget->installEventFilter(&otherPaints_);
+            if (widget != bar) widget->installEventFilter(&otherPaints_);
         installEventFilter(&otherPaints_);
     }
 
@@ -317,8 +321,9 @@ private:
 
 void NewGames(int seeds) {
     QTemporaryDir dir;
-    TTimedForm form(dir.path().toStdString() + "/");
-    form.ErrorSound = [] {};
+    const std::string folder = dir.path().toStdString() + "/";
+    TTimedForm form(folder, SaveFilesOf(PrepareFileLocations(folder)));
+    form.SetErrorSound([] {});
     // The window as a first run opens it, 462 x 455.
     form.show();
     QApplication::processEvents();
@@ -334,12 +339,10 @@ void NewGames(int seeds) {
         form.StepsWithOthers = 0;
         form.PausesUs.clear();
         for (int seed = 1; seed <= seeds; ++seed) {
-            form.SizeItems[shape]->setChecked(true);
-            form.LevelItems[1]->setChecked(true);
-            form.Game().SetSeed(static_cast<std::uint64_t>(seed));
+            test::Parts(form).Game.SetSeed(static_cast<std::uint64_t>(seed));
             form.Reset();
             double t = NowNs();
-            form.M_NewClick();
+            form.NewGame(shape, 1);
             const double w = (NowNs() - t) / 1e6;
             const double b = form.BarNs / 1e6;
             attempts += static_cast<double>(form.Game().LastGeneratorStats().Attempts);
@@ -418,11 +421,11 @@ void NewGames(int seeds) {
     TBoard board = game.Cells();
     const auto steps = [&form](const std::function<void()>& pause) {
         std::vector<double> us;
-        form.PBar->SetMax(100);
+        test::Parts(form).PBar->SetMax(100);
         for (int i = 0; i < 200; ++i) {
             pause();
             const double t = NowNs();
-            form.PBar->SetPosition(i % 2 == 0 ? 10 : 20);
+            test::Parts(form).PBar->SetPosition(i % 2 == 0 ? 10 : 20);
             us.push_back((NowNs() - t) / 1e3);
         }
         return Format(Summarize(us), "µs", 1);

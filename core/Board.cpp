@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tables and small helpers of the board model.
-#include "Board.h"
-#include "Highscore.h"
+#include "core/Board.h"
+#include "core/Highscore.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the main window turned into the player's moves.
-#include "BoardKeys.h"
+#include "core/BoardKeys.h"
 
-#include "Game.h"
+#include "core/Game.h"
 
 namespace sudoku {
 

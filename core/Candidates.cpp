@@ -3,7 +3,7 @@
 // costs GridSize^4 steps per call on the big boards; this does the same work on bit
 // sets, one word per cell and per row, column and box, and keeps every order-dependent
 // effect of the hidden-single and propagation steps.
-#include "Candidates.h"
+#include "core/Candidates.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // after every change of a value, and the tests hold them to a word-for-word version.
 #pragma once
 
-#include "Board.h"
+#include "core/Board.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers and marks from the keyboard and the number panel, the score they earn or
 // cost, and the end of a solved game.
-#include "ChangeBatch.h"
-#include "Game.h"
+#include "core/ChangeBatch.h"
+#include "core/Game.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The course of a game: new game, restart, the one-second clock with its idle penalty,
 // and when that clock runs. The window owns the real timer and follows ClockRunning.
-#include "ChangeBatch.h"
-#include "Game.h"
+#include "core/ChangeBatch.h"
+#include "core/Game.h"
 
 #include <cstdio>
 #include <limits>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Construction of the game, the board model's operations, and how the game reports its
 // changes to the host.
-#include "Game.h"
+#include "core/Game.h"
 
-#include "Candidates.h"
-#include "ChangeBatch.h"
+#include "core/Candidates.h"
+#include "core/ChangeBatch.h"
 
 #include <cassert>
 
@@ -15,8 +15,8 @@ namespace {
 // What the host must see at once: the texts, because the error sound and the dialogs
 // follow them; the progress bar, which repaints when it is set; and the clock, whose
 // timer restarts its second at every start.
-constexpr TChanges Immediate = TChange::Progress | TChange::PointsText | TChange::TimeText |
-                               TChange::MessageText | TChange::Clock;
+constexpr TChanges Immediate =
+    TChange::Progress | TChange::PointsText | TChange::TimeText | TChange::MessageText | TChange::Clock;
 
 } // namespace
 
@@ -24,7 +24,7 @@ TGame::TGame(IGameHost& host) : host_(&host) {}
 
 void TGame::Touch(TChanges changes) {
     pending_ |= changes;
-    if (batchDepth_ == 0 || !(changes & Immediate).Empty()) Flush();
+    if (batchDepth_ == 0 || (wholeDepth_ == 0 && !(changes & Immediate).Empty())) Flush();
 }
 
 void TGame::Flush() {
@@ -74,7 +74,8 @@ void TGame::ResetBoard() {
 }
 
 void TGame::UpdateCandidates(std::int32_t& status) {
-    const TCandidateOutcome outcome = sudoku::UpdateCandidates(cells_, boxHeight_, boxWidth_, generating_, status);
+    const TCandidateOutcome outcome =
+        sudoku::UpdateCandidates(cells_, boxHeight_, boxWidth_, generating_, status);
     finished_ = outcome.Finished;
     filledAtLastUpdate_ = outcome.Filled;
 }

@@ -8,10 +8,10 @@
 // window's clock) did. Every method tells the host once what it changed.
 #pragma once
 
-#include "Board.h"
-#include "GameHost.h"
-#include "GameRecord.h"
-#include "Highscore.h"
+#include "core/Board.h"
+#include "core/GameHost.h"
+#include "core/GameRecord.h"
+#include "core/Highscore.h"
 
 #include <array>
 #include <cstdint>
@@ -32,6 +32,10 @@ struct TGeneratorStats {
 // The mouse buttons the number panel tells apart.
 enum class TMouseButton { Left, Right, Other };
 
+namespace test {
+struct TGameProbe;
+}
+
 class TGame {
 public:
     explicit TGame(IGameHost& host);
@@ -44,7 +48,6 @@ public:
     std::int32_t GameSize() const { return gameSize_; }
     std::uint8_t GameMode() const { return gameMode_; }
     TPoint Selected() const { return selected_; }
-    TPoint CopySource() const { return copySource_; }
     // Whether a position names a cell of the board as it stands.
     bool OnBoard(TPoint p) const {
         return p.X >= 0 && p.Y >= 0 && p.X < gridSize_ && p.Y < gridSize_ &&
@@ -54,14 +57,9 @@ public:
     // ---- Game values ----
     std::int32_t Points() const { return points_; }
     std::int32_t PlayTime() const { return playTime_; }
-    std::uint8_t IdleSeconds() const { return idleSeconds_; }
-    std::uint8_t MessageTicks() const { return messageTicks_; }
     bool Generating() const { return generating_; }
-    bool AbortRequested() const { return abortRequested_; }
     bool Finished() const { return finished_; }
     bool ValueActive() const { return valueActive_; }
-    // True while the right mouse button, pressed on the board, is held down.
-    bool RightButtonDown() const { return rightButtonDown_; }
     // "Zeige Möglichkeiten": the board shows the computed candidates instead of the marks.
     bool ShowPossibilities() const { return showPossibilities_; }
     // Recomputed only by SelectCell.
@@ -81,8 +79,6 @@ public:
 
     // ---- Candidates ----
     std::int32_t CountFilled() const;
-    std::int32_t CandidateCount(int row, int column) const;
-    std::int32_t LastCandidate(int row, int column) const;
 
     // ---- Generator ----
     // A fixed seed for the next generator runs (tools, benchmarks, tests); without one
@@ -163,6 +159,18 @@ public:
 
 private:
     class TChangeBatch;
+    // The tests read what only the rules themselves need.
+    friend struct test::TGameProbe;
+
+    // The counts of the rules that only the rules themselves read.
+    TPoint CopySource() const { return copySource_; }
+    std::uint8_t IdleSeconds() const { return idleSeconds_; }
+    std::uint8_t MessageTicks() const { return messageTicks_; }
+    bool AbortRequested() const { return abortRequested_; }
+    // True while the right mouse button, pressed on the board, is held down.
+    bool RightButtonDown() const { return rightButtonDown_; }
+    std::int32_t CandidateCount(int row, int column) const;
+    std::int32_t LastCandidate(int row, int column) const;
 
     // Sets the box dimensions for a shape index; the board is rebuilt separately.
     void ApplyShape(int gameSize);
@@ -235,9 +243,11 @@ private:
     // without walking the board again (nothing changes a value between the two).
     std::int32_t filledAtLastUpdate_ = 0;
 
-    // Changes noted but not yet reported, and how deep the player's actions are nested.
+    // Changes noted but not yet reported, how deep the player's actions are nested, and
+    // how many of them hold back even what usually goes out at once.
     TChanges pending_;
     int batchDepth_ = 0;
+    int wholeDepth_ = 0;
 };
 
 } // namespace sudoku

@@ -4,7 +4,7 @@
 // swaps a record into the running game.
 #pragma once
 
-#include "Board.h"
+#include "core/Board.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle generator: fills a complete grid at random, box by box, then keeps a
 // level-dependent share of it as the given cells.
-#include "ChangeBatch.h"
-#include "Game.h"
+#include "core/ChangeBatch.h"
+#include "core/Game.h"
 
 #include <chrono>
 

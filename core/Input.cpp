@@ -3,8 +3,8 @@
 // and the number panel, arrow and number keys, the switches of menu and keyboard, and
 // the settings the window brings from the last run. The window only translates its
 // events into these calls and paints.
-#include "ChangeBatch.h"
-#include "Game.h"
+#include "core/ChangeBatch.h"
+#include "core/Game.h"
 
 namespace sudoku {
 
@@ -67,7 +67,8 @@ void TGame::ClickNumberButton(int n, bool valueRow) {
 }
 
 void TGame::FillAllMarks() {
-    if (generating_ || finished_ || !OnBoard(selected_) || cells_[selected_.Y][selected_.X].Value != -1) return;
+    if (generating_ || finished_ || !OnBoard(selected_) || cells_[selected_.Y][selected_.X].Value != -1)
+        return;
     cells_[selected_.Y][selected_.X].Marks.Fill(true);
     for (auto& row : cells_)
         for (TCell& c : row)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game swapped into the running game, and the running game as a save records
 // it. The bytes of the file are the file layer's business.
-#include "ChangeBatch.h"
-#include "Game.h"
+#include "core/ChangeBatch.h"
+#include "core/Game.h"
 
 #include <algorithm>
 
@@ -30,7 +30,10 @@ TSavedGame TGame::ToSavedGame() const {
 }
 
 void TGame::ApplySavedGame(TSavedGame saved) {
-    TChangeBatch batch(*this);
+    // One report: nothing runs and nothing is painted between the steps of a load, so the
+    // host sees the loaded game whole, each text with its last value, and the clock
+    // stopped and started again in one go.
+    TChangeBatch batch(*this, true);
     // No tick may see a board that is half replaced.
     StopClock();
     // Like a new game, a loaded one starts with no button held on the board.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The selected cell and the copying of pencil marks from one cell to another. Copy only
 // remembers a position; paste reads that cell's marks as they are at the moment.
-#include "ChangeBatch.h"
-#include "Game.h"
+#include "core/ChangeBatch.h"
+#include "core/Game.h"
 
 namespace sudoku {
 

@@ -3,7 +3,7 @@
 // little-endian 32-bit integers, one-byte Booleans, 8-byte IEEE doubles and raw bytes.
 #pragma once
 
-#include "FileError.h"
+#include "files/FileError.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The German error texts of the file layer.
-#include "FileError.h"
+#include "files/FileError.h"
 
 #include <cerrno>
 

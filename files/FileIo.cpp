@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX file access for the file formats: bounded reads and write-then-rename saves.
-#include "FileIo.h"
+#include "files/FileIo.h"
 
-#include "FileError.h"
+#include "files/FileError.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the highscore file.
-#include "HighscoreFile.h"
+#include "files/HighscoreFile.h"
 
-#include "ByteStream.h"
-#include "FileError.h"
-#include "FileIo.h"
-#include "Windows1252.h"
+#include "files/ByteStream.h"
+#include "files/FileError.h"
+#include "files/FileIo.h"
+#include "files/Windows1252.h"
 
 namespace sudoku {
 

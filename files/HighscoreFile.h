@@ -3,8 +3,8 @@
 // header: shape, points, date (OLE date), name length and the name in Windows-1252.
 #pragma once
 
-#include "Board.h"
-#include "Highscore.h"
+#include "core/Board.h"
+#include "core/Highscore.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The INI reader and writer.
-#include "IniFile.h"
+#include "files/IniFile.h"
 
-#include "FileError.h"
-#include "FileIo.h"
+#include "files/FileError.h"
+#include "files/FileIo.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing saved games.
-#include "SavedGame.h"
+#include "files/SavedGame.h"
 
-#include "ByteStream.h"
-#include "FileError.h"
-#include "FileIo.h"
+#include "files/ByteStream.h"
+#include "files/FileError.h"
+#include "files/FileIo.h"
 
 #include <cassert>
 

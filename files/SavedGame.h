@@ -5,7 +5,7 @@
 // through TGame::ApplySavedGame.
 #pragma once
 
-#include "GameRecord.h"
+#include "core/GameRecord.h"
 
 #include <cstddef>
 #include <string>

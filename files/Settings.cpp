@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the settings in "Sudoku.ini".
-#include "Settings.h"
+#include "files/Settings.h"
 
-#include "Board.h"
-#include "IniFile.h"
+#include "core/Board.h"
+#include "files/IniFile.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between UTF-8 and the Windows-1252 code page.
-#include "Windows1252.h"
+#include "files/Windows1252.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HelpWindow.h"
+#include "helpviewer/HelpWindow.h"
 
-#include "HelpCommand.h"
+#include "helpviewer/HelpCommand.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // sudoku-help: the help viewer the game starts for "Hilfe". It shows one page in the help
 // window, stays above the game window it was given, and ends when the window is closed
 // in any way, or when the game ends (its standard input, a pipe from the game, closes).
-#include "HelpCommand.h"
-#include "HelpWindow.h"
-#include "ProgramIcon.h"
+#include "helpviewer/HelpCommand.h"
+#include "helpviewer/HelpWindow.h"
+#include "resources/ProgramIcon.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgramIcon.h"
+#include "resources/ProgramIcon.h"
 
 #include <QByteArray>
 #include <QImage>

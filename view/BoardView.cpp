@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardView.h"
+#include "view/BoardView.h"
 
-#include "Game.h"
-#include "GlyphPainter.h"
+#include "core/Game.h"
+#include "view/GlyphPainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,7 +84,6 @@ void TBoardView::PBPaintBuffer() {
         DrawCandidates(painter);
     else
         DrawMarks(painter);
-    Q_EMIT FloatingPanelRepaintRequested();
 }
 
 void TBoardView::DrawGrid(QPainter& p) {
@@ -142,7 +141,6 @@ void TBoardView::DrawCandidates(QPainter& p) {
 
 void TBoardView::DrawMarks(QPainter& p) {
     DrawSmallGlyphs(p, false);
-    Q_EMIT FloatingPanelRepaintRequested();
 }
 
 void TBoardView::DrawSmallGlyphs(QPainter& p, bool candidates) {
@@ -150,7 +148,6 @@ void TBoardView::DrawSmallGlyphs(QPainter& p, bool candidates) {
     const int cw = CellWidth();
     const int ch = CellHeight();
     const int size = SmallFontSize(ch);
-    Q_EMIT FloatingPanelVisibilityRequested(size < 6);
     if (size <= 0) return;
     // The face is fitted to the cells when the first glyph needs it: a board without marks,
     // as every new game starts, draws none, and its first paint loads no face for them.
@@ -191,13 +188,6 @@ void TBoardView::Glyph(QPainter& p, const QRect& rect, int number) {
         glyphCache_.Draw(p, rect, number);
     else
         DrawGlyph(p, rect, number);
-}
-
-void TBoardView::resizeEvent(QResizeEvent*) {
-    // The cell size alone decides, so the panel is settled before the first paint: one the
-    // paint would hide only after drawing, costs a second paint of the board beneath it.
-    if (game_.GridSize() > 0 && !game_.Generating())
-        Q_EMIT FloatingPanelVisibilityRequested(SmallFontSize(CellHeight()) < 6);
 }
 
 void TBoardView::paintEvent(QPaintEvent*) {

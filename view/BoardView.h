@@ -3,8 +3,8 @@
 // mouse presses into selections and mark groups.
 #pragma once
 
-#include "BoardGeometry.h"
-#include "GlyphCache.h"
+#include "view/BoardGeometry.h"
+#include "view/GlyphCache.h"
 
 #include <QImage>
 #include <QWidget>
@@ -42,15 +42,8 @@ public:
     void PBMouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
     void PBMouseUp();
 
-Q_SIGNALS:
-    // The small glyphs got too small to read (visible) or big enough again (hidden).
-    void FloatingPanelVisibilityRequested(bool visible);
-    // What the floating panel shows may have changed.
-    void FloatingPanelRepaintRequested();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

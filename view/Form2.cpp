@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Form2.h"
+#include "view/Form2.h"
 
-#include "Game.h"
-#include "GlyphPainter.h"
-#include "SystemColors.h"
-#include "ZepCaption.h"
+#include "core/Game.h"
+#include "view/GlyphPainter.h"
+#include "widgets/SystemColors.h"
+#include "widgets/ZepCaption.h"
 
 #include <QFont>
 #include <QGraphicsOpacityEffect>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GlyphCache.h"
+#include "view/GlyphCache.h"
 
-#include "Board.h"
-#include "GlyphPainter.h"
+#include "core/Board.h"
+#include "view/GlyphPainter.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GlyphPainter.h"
+#include "view/GlyphPainter.h"
 
-#include "Board.h"
+#include "core/Board.h"
 
 #include <QHash>
 #include <QImage>

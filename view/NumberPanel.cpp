@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NumberPanel.h"
+#include "view/NumberPanel.h"
 
-#include "BoardGeometry.h"
-#include "Drawing.h"
-#include "Game.h"
-#include "GlyphPainter.h"
+#include "core/Game.h"
+#include "view/BoardGeometry.h"
+#include "view/GlyphPainter.h"
+#include "widgets/Drawing.h"
 
 #include <QFont>
 #include <QMouseEvent>

@@ -4,8 +4,8 @@
 // number keys.
 #pragma once
 
-#include "Board.h"
-#include "Panel3D.h"
+#include "core/Board.h"
+#include "widgets/Panel3D.h"
 
 #include <QRect>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ViewAccessible.h"
+#include "view/ViewAccessible.h"
 
-#include "AccessibleParts.h"
-#include "BoardView.h"
-#include "CaptionAccessible.h"
-#include "Form2.h"
-#include "Game.h"
-#include "NumberPanel.h"
+#include "core/Game.h"
+#include "view/BoardView.h"
+#include "view/Form2.h"
+#include "view/NumberPanel.h"
+#include "widgets/AccessibleParts.h"
+#include "widgets/CaptionAccessible.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessibleParts.h"
+#include "widgets/AccessibleParts.h"
 
 #include <QWidget>
 

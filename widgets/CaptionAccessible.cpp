@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaptionAccessible.h"
+#include "widgets/CaptionAccessible.h"
 
-#include "Symbol.h"
-#include "ZepCaption.h"
+#include "widgets/Symbol.h"
+#include "widgets/ZepCaption.h"
 
 #include <QAccessibleWidget>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaptionStyle.h"
+#include "widgets/CaptionStyle.h"
 
-#include "SystemColors.h"
+#include "widgets/SystemColors.h"
 
 #include <algorithm>
 

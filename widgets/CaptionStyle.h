@@ -3,8 +3,8 @@
 // and caption text.
 #pragma once
 
-#include "PictureContent.h"
-#include "TextSettings.h"
+#include "widgets/PictureContent.h"
+#include "widgets/TextSettings.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CustomLabel3D.h"
+#include "widgets/CustomLabel3D.h"
 
-#include "Drawing.h"
-#include "SystemColors.h"
-#include "TextEffects.h"
+#include "widgets/Drawing.h"
+#include "widgets/SystemColors.h"
+#include "widgets/TextEffects.h"
 
 #include <QEvent>
 #include <QKeySequence>

@@ -5,7 +5,7 @@
 // label, wrap words, and move the focus to another control on its accelerator key.
 #pragma once
 
-#include "OutlineStyle.h"
+#include "widgets/OutlineStyle.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DesignFaces.h"
+#include "widgets/DesignFaces.h"
 
 #include <QFontDatabase>
 #include <QString>

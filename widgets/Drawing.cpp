@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Drawing.h"
+#include "widgets/Drawing.h"
 
-#include "SystemColors.h"
+#include "widgets/SystemColors.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Gradient.h"
+#include "widgets/Gradient.h"
 
-#include "Drawing.h"
+#include "widgets/Drawing.h"
 
 #include <QPainter>
 #include <QPolygon>

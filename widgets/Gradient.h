@@ -3,7 +3,7 @@
 // the first colour to the second with truncating integer arithmetic.
 #pragma once
 
-#include "CaptionStyle.h"
+#include "widgets/CaptionStyle.h"
 
 #include <QColor>
 

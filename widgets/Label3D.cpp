@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Label3D.h"
+#include "widgets/Label3D.h"
 
 namespace sudoku {
 

@@ -2,7 +2,7 @@
 // The 3D label as the forms place it; all behaviour lives in TCustomLabel3D.
 #pragma once
 
-#include "CustomLabel3D.h"
+#include "widgets/CustomLabel3D.h"
 
 namespace sudoku {
 

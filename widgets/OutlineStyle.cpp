@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OutlineStyle.h"
+#include "widgets/OutlineStyle.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // draw between the background and the text through OnPaint.
 #pragma once
 
-#include "OutlineStyle.h"
-#include "TextStrings.h"
+#include "widgets/OutlineStyle.h"
+#include "widgets/TextStrings.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PictureContent.h"
+#include "widgets/PictureContent.h"
 
 namespace sudoku {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgBar.h"
+#include "widgets/ProgBar.h"
 
-#include "Drawing.h"
-#include "SystemColors.h"
+#include "widgets/Drawing.h"
+#include "widgets/SystemColors.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Symbol.h"
+#include "widgets/Symbol.h"
 
-#include "Drawing.h"
-#include "TitleStyle.h"
+#include "widgets/Drawing.h"
+#include "widgets/TitleStyle.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SystemColors.h"
+#include "widgets/SystemColors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextEffects.h"
+#include "widgets/TextEffects.h"
 
-#include "OutlineStyle.h"
+#include "widgets/OutlineStyle.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -4,7 +4,7 @@
 // look.
 #pragma once
 
-#include "OutlineStyle.h"
+#include "widgets/OutlineStyle.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextSettings.h"
+#include "widgets/TextSettings.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // How a caption bar places and decorates its caption text.
 #pragma once
 
-#include "OutlineStyle.h"
+#include "widgets/OutlineStyle.h"
 
 #include <QColor>
 #include <QObject>

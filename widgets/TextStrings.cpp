@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextStrings.h"
+#include "widgets/TextStrings.h"
 
 namespace sudoku {
 

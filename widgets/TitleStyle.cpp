@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TitleStyle.h"
+#include "widgets/TitleStyle.h"
 
 #include <QApplication>
 #include <QStyle>

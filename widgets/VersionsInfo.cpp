@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "VersionsInfo.h"
+#include "widgets/VersionsInfo.h"
 
-#include "FileVersion.h"
+#include "widgets/FileVersion.h"
 
 namespace sudoku {
 

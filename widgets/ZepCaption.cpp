@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ZepCaption.h"
+#include "widgets/ZepCaption.h"
 
-#include "Drawing.h"
-#include "Gradient.h"
-#include "SystemColors.h"
-#include "TextEffects.h"
+#include "widgets/Drawing.h"
+#include "widgets/Gradient.h"
+#include "widgets/SystemColors.h"
+#include "widgets/TextEffects.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -5,10 +5,10 @@
 // on a double click and shows small title buttons for the form's border icons.
 #pragma once
 
-#include "CaptionStyle.h"
-#include "Symbol.h"
-#include "TextStrings.h"
-#include "TitleStyle.h"
+#include "widgets/CaptionStyle.h"
+#include "widgets/Symbol.h"
+#include "widgets/TextStrings.h"
+#include "widgets/TitleStyle.h"
 
 #include <QMetaObject>
 #include <QPoint>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's keys: which number a key means, values or marks, arrows, Enter and Escape.
-#include "BoardKeys.h"
+#include "core/BoardKeys.h"
 #include "BoardText.h"
 #include "FakeHost.h"
+#include "GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -119,9 +120,9 @@ TEST_F(Keys, WhileGeneratingOnlyEscapeCounts) {
         FormKeyDown(game, vk::Right, false);
         FormKeyDown(game, vk::Down, false);
         EXPECT_EQ(game.Selected(), selected);
-        ASSERT_FALSE(game.AbortRequested());
+        ASSERT_FALSE(test::TGameProbe::AbortRequested(game));
         FormKeyDown(game, vk::Escape, false);
-        EXPECT_TRUE(game.AbortRequested());
+        EXPECT_TRUE(test::TGameProbe::AbortRequested(game));
     };
     game.SetSeed(2);
     game.M_NewClick(1, 0);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shape table, the box rule, glyphs and an empty board.
 #include "BoardText.h"
-#include "Candidates.h"
 #include "FakeHost.h"
+#include "core/Candidates.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // the literal transcription on random boards and during whole generator runs.
 #include "BoardText.h"
 #include "FakeHost.h"
+#include "GameProbe.h"
 #include "oracle/LiteralCandidates.h"
 #include "oracle/LiteralGenerator.h"
 
@@ -80,20 +81,20 @@ TEST(Candidates, EmptyBoardHasEveryNumber) {
     EXPECT_FALSE(game.Finished());
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c)
-            EXPECT_EQ(game.CandidateCount(r, c), 9);
+            EXPECT_EQ(test::TGameProbe::CandidateCount(game, r, c), 9);
 }
 
 TEST(Candidates, ANumberIsStruckFromItsRowColumnAndBox) {
     FakeHost host;
     TGame game(host);
     LoadBoard(game, 1, {"5"});
-    EXPECT_EQ(game.CandidateCount(0, 0), 0);
+    EXPECT_EQ(test::TGameProbe::CandidateCount(game, 0, 0), 0);
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) {
             if (r == 0 && c == 0) continue;
             const bool related = r == 0 || c == 0 || (r < 3 && c < 3);
             EXPECT_EQ(game.Cells()[r][c].Candidates[4], !related) << r << "," << c;
-            EXPECT_EQ(game.CandidateCount(r, c), related ? 8 : 9);
+            EXPECT_EQ(test::TGameProbe::CandidateCount(game, r, c), related ? 8 : 9);
         }
     for (const Rule& rule : Rules) {
         SCOPED_TRACE(rule.name);
@@ -119,7 +120,7 @@ TEST(Candidates, ACellWithNoNumberLeftIsADeadEnd) {
     FakeHost host;
     TGame game(host);
     LoadBoard(game, 1, rows);
-    EXPECT_EQ(game.CandidateCount(0, 6), 0);
+    EXPECT_EQ(test::TGameProbe::CandidateCount(game, 0, 6), 0);
     EXPECT_FALSE(game.Finished());
 }
 
@@ -177,11 +178,11 @@ TEST(Candidates, CountAndLastCandidate) {
     TGame game(host);
     // Cell (0, 0) keeps 2 and 7; every other number stands in its row.
     LoadBoard(game, 1, {".1345689."});
-    EXPECT_EQ(game.CandidateCount(0, 0), 2);
-    EXPECT_EQ(game.LastCandidate(0, 0), 6);
+    EXPECT_EQ(test::TGameProbe::CandidateCount(game, 0, 0), 2);
+    EXPECT_EQ(test::TGameProbe::LastCandidate(game, 0, 0), 6);
     // A filled cell has no candidate left.
-    EXPECT_EQ(game.CandidateCount(0, 1), 0);
-    EXPECT_EQ(game.LastCandidate(0, 1), -1);
+    EXPECT_EQ(test::TGameProbe::CandidateCount(game, 0, 1), 0);
+    EXPECT_EQ(test::TGameProbe::LastCandidate(game, 0, 1), -1);
     EXPECT_EQ(game.CountFilled(), 7);
     LoadBoard(game, 1, {"", "", "", "...2", "", "", "", "", "........9"});
     EXPECT_EQ(game.CountFilled(), 2);

@@ -3,6 +3,7 @@
 // error sound, marks with a group, the right mouse button, and the end of a game.
 #include "BoardText.h"
 #include "FakeHost.h"
+#include "GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ void Prepare(TGame& game, const TSavedGame& record, TPoint selected) {
 
 // The cell selected so far joins the group; the selection moves on to next.
 void GroupSelectedAndMoveTo(TGame& game, TPoint next) {
-    game.PressOnBoard(next, true, game.RightButtonDown());
+    game.PressOnBoard(next, true, test::TGameProbe::RightButtonDown(game));
 }
 
 class EntryTest : public testing::Test {
@@ -86,7 +87,7 @@ TEST_F(EntryTest, ScoringTableForEveryLevel) {
             Prepare(game, record, {2, 0});
             game.SetShowPossibilities(sc.event == Event::AcceptedWhileShowing ||
                                       sc.event == Event::RemovedWhileShowing);
-            while (game.IdleSeconds() < 9)
+            while (test::TGameProbe::IdleSeconds(game) < 9)
                 game.Timer1Timer();
             ASSERT_EQ(game.Points(), 500);
 
@@ -114,7 +115,7 @@ TEST_F(EntryTest, ScoringTableForEveryLevel) {
             const bool accepted = sc.event == Event::Accepted || sc.event == Event::AcceptedWhileShowing;
             const bool removed = sc.event == Event::Removed || sc.event == Event::RemovedWhileShowing;
             // Only an accepted number counts as activity against the idle penalty.
-            EXPECT_EQ(game.IdleSeconds(), accepted ? 0 : 9);
+            EXPECT_EQ(test::TGameProbe::IdleSeconds(game), accepted ? 0 : 9);
             EXPECT_EQ(cell.Value, accepted || sc.event == Event::FilledCell ? 1 : -1);
             EXPECT_EQ(cell.Entered, accepted || sc.event == Event::FilledCell);
             if (accepted || removed) {
@@ -311,7 +312,7 @@ TEST_F(EntryTest, RightButtonInMarkModeRunsTheValueStepFirst) {
     // (4, 4) joins the group; the press on (2, 0) holds the right button.
     game.PressOnBoard({2, 0}, true, true);
     ASSERT_TRUE(game.Cells()[4][4].Grouped);
-    ASSERT_TRUE(game.RightButtonDown());
+    ASSERT_TRUE(test::TGameProbe::RightButtonDown(game));
 
     // Entered as the value; the selected cell now holds it, so only the group gets the mark.
     game.EnterNumber(1, false);
@@ -347,7 +348,7 @@ TEST_F(EntryTest, ADeadEndSkipsTheMarkStep) {
     ASSERT_TRUE(game.Cells()[5][5].Grouped);
     game.EnterNumber(9, false);
     EXPECT_EQ(game.Cells()[1][7].Value, 9); // accepted all the same
-    EXPECT_EQ(game.CandidateCount(0, 8), 0);
+    EXPECT_EQ(test::TGameProbe::CandidateCount(game, 0, 8), 0);
     EXPECT_FALSE(game.Cells()[5][5].Marks[8]);
 }
 

@@ -3,6 +3,7 @@
 // rule of when the clock runs.
 #include "BoardText.h"
 #include "FakeHost.h"
+#include "GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -76,18 +77,18 @@ TEST(Flow, IdlePenaltyAtTheThresholdOfEveryShapeAndLevel) {
             LoadEmpty(game, size, mode, 1000);
             const int penalty = Penalties[mode];
             // The load's tick was the first idle second.
-            ASSERT_EQ(game.IdleSeconds(), 1);
+            ASSERT_EQ(test::TGameProbe::IdleSeconds(game), 1);
             int idle = 1;
 
             for (int round = 1; round <= 2; ++round) {
                 for (; idle < threshold - 1; ++idle)
                     game.Timer1Timer();
                 EXPECT_EQ(game.Points(), 1000 - (round - 1) * penalty);
-                EXPECT_EQ(game.IdleSeconds(), threshold - 1);
+                EXPECT_EQ(test::TGameProbe::IdleSeconds(game), threshold - 1);
                 game.Timer1Timer();
                 idle = 0;
                 EXPECT_EQ(game.Points(), 1000 - round * penalty);
-                EXPECT_EQ(game.IdleSeconds(), 0);
+                EXPECT_EQ(test::TGameProbe::IdleSeconds(game), 0);
                 EXPECT_EQ(host.Status[TStatusPanel::Points],
                           std::to_string(1000 - round * penalty) + " Punkte");
             }
@@ -100,17 +101,17 @@ TEST(Flow, IdlePenaltyStopsAtZero) {
     FakeHost host;
     TGame game(host);
     LoadEmpty(game, 1, 1, 15);
-    while (game.IdleSeconds() < 29)
+    while (test::TGameProbe::IdleSeconds(game) < 29)
         game.Timer1Timer();
     ASSERT_EQ(game.Points(), 15);
     game.Timer1Timer();
     EXPECT_EQ(game.Points(), 0);
     EXPECT_EQ(host.Status[TStatusPanel::Points], "0 Punkte");
-    while (game.IdleSeconds() < 29)
+    while (test::TGameProbe::IdleSeconds(game) < 29)
         game.Timer1Timer();
     game.Timer1Timer();
     EXPECT_EQ(game.Points(), 0);
-    EXPECT_EQ(game.IdleSeconds(), 0);
+    EXPECT_EQ(test::TGameProbe::IdleSeconds(game), 0);
 }
 
 TEST(Flow, CountersDoNotWrapAround) {
@@ -121,18 +122,18 @@ TEST(Flow, CountersDoNotWrapAround) {
     LoadEmpty(game, 7, 200, 100, std::numeric_limits<std::int32_t>::max());
     for (int tick = 0; tick < 300; ++tick)
         game.Timer1Timer();
-    EXPECT_EQ(game.IdleSeconds(), 255);
+    EXPECT_EQ(test::TGameProbe::IdleSeconds(game), 255);
     EXPECT_EQ(game.PlayTime(), std::numeric_limits<std::int32_t>::max());
-    while (game.MessageTicks() != 2)
+    while (test::TGameProbe::MessageTicks(game) != 2)
         game.Timer1Timer();
-    ASSERT_EQ(game.IdleSeconds(), 255);
+    ASSERT_EQ(test::TGameProbe::IdleSeconds(game), 255);
 
     // A load keeps the idle counter; its tick charges the penalty of "leer" on "5 x 5".
     LoadEmpty(game, 7, 3, 100, std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(game.IdleSeconds(), 0);
+    EXPECT_EQ(test::TGameProbe::IdleSeconds(game), 0);
     EXPECT_EQ(game.Points(), 60);
     EXPECT_EQ(game.PlayTime(), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(game.MessageTicks(), 0);
+    EXPECT_EQ(test::TGameProbe::MessageTicks(game), 0);
 }
 
 TEST(Flow, TickShowsScoreAndTimeAndClearsTheMessageEveryThirdTick) {
@@ -142,15 +143,15 @@ TEST(Flow, TickShowsScoreAndTimeAndClearsTheMessageEveryThirdTick) {
     LoadEmpty(game, 1, 0, 120, 461);
     game.Timer1Timer();
     game.Timer1Timer();
-    ASSERT_EQ(game.MessageTicks(), 0);
+    ASSERT_EQ(test::TGameProbe::MessageTicks(game), 0);
     ASSERT_EQ(game.PlayTime(), 464);
     game.ShowMessage("Entfernen Sie erst die alte Zahl.");
-    const int idle = game.IdleSeconds();
+    const int idle = test::TGameProbe::IdleSeconds(game);
     host.Calls.clear();
 
     game.Timer1Timer();
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"status1:120 Punkte", "status2:Spielzeit:00:07:45"}));
-    EXPECT_EQ(game.IdleSeconds(), idle + 1);
+    EXPECT_EQ(test::TGameProbe::IdleSeconds(game), idle + 1);
     game.Timer1Timer();
     EXPECT_EQ(host.Status[TStatusPanel::Message], "Entfernen Sie erst die alte Zahl.");
     // Ticks while a puzzle is generated do nothing and do not count.
@@ -160,16 +161,16 @@ TEST(Flow, TickShowsScoreAndTimeAndClearsTheMessageEveryThirdTick) {
         host.Calls.clear();
         game.Timer1Timer();
         EXPECT_EQ(game.PlayTime(), 466);
-        EXPECT_EQ(game.MessageTicks(), 2);
+        EXPECT_EQ(test::TGameProbe::MessageTicks(game), 2);
         EXPECT_TRUE(host.Calls.empty());
     };
     game.SetSeed(12);
     game.M_NewClick(1, 0);
     ASSERT_GT(ticks, 0);
-    EXPECT_EQ(game.MessageTicks(), 2);
+    EXPECT_EQ(test::TGameProbe::MessageTicks(game), 2);
     game.Timer1Timer();
     EXPECT_EQ(host.Status[TStatusPanel::Message], "");
-    EXPECT_EQ(game.MessageTicks(), 0);
+    EXPECT_EQ(test::TGameProbe::MessageTicks(game), 0);
 
     game.ShowMessage("Diese Zahl führt hier nicht zur Lösung.");
     game.Timer1Timer();
@@ -295,7 +296,7 @@ void PlayABit(TGame& game, TSavedGame record) {
     game.ApplySavedGame(record);
     game.SelectCell(4, 4);
     game.PressOnBoard({6, 6}, true, false);
-    while (game.IdleSeconds() < 12)
+    while (test::TGameProbe::IdleSeconds(game) < 12)
         game.Timer1Timer();
     ASSERT_TRUE(game.Cells()[4][4].Grouped);
     ASSERT_EQ(game.PlayTime(), 700);
@@ -315,7 +316,7 @@ void ExpectRestarted(const TGame& game, const FakeHost& host) {
     EXPECT_FALSE(game.Finished());
     EXPECT_EQ(game.Points(), 0);
     EXPECT_EQ(game.PlayTime(), 1);
-    EXPECT_EQ(game.IdleSeconds(), 1);
+    EXPECT_EQ(test::TGameProbe::IdleSeconds(game), 1);
     EXPECT_EQ(host.Status.at(TStatusPanel::Points), "0 Punkte");
     EXPECT_EQ(host.Status.at(TStatusPanel::Time), "Spielzeit:00:00:01");
     EXPECT_TRUE(game.ClockRunning());
@@ -393,7 +394,7 @@ TEST(Flow, EntryPointsDoNothingWhileGenerating) {
         EXPECT_EQ(game.GameMode(), 0);
         EXPECT_EQ(game.Selected(), before.Selected());
         EXPECT_EQ(game.PlayTime(), before.PlayTime());
-        EXPECT_EQ(game.CopySource(), before.CopySource());
+        EXPECT_EQ(test::TGameProbe::CopySource(game), test::TGameProbe::CopySource(before));
         EXPECT_EQ(game.Points(), before.Points());
     };
     game.M_NewClick(1, 0);

@@ -2,6 +2,7 @@
 // The puzzle generator: given cells per shape and level, a valid grid, seeds, abort.
 #include "BoardText.h"
 #include "FakeHost.h"
+#include "GameProbe.h"
 #include "oracle/LiteralCandidates.h"
 #include "oracle/LiteralGenerator.h"
 
@@ -60,7 +61,7 @@ TEST(Generator, GivenCellsMatchTheTableForEveryShapeAndLevel) {
             TSavedGame running = BoardRecord(size, {});
             running.PlayTime = 90;
             game.ApplySavedGame(running);
-            while (game.IdleSeconds() < 9)
+            while (test::TGameProbe::IdleSeconds(game) < 9)
                 game.Timer1Timer();
             ASSERT_EQ(game.PlayTime(), 99);
             ASSERT_EQ(game.Selected(), (TPoint{1, 1}));
@@ -91,7 +92,7 @@ TEST(Generator, GivenCellsMatchTheTableForEveryShapeAndLevel) {
             ExpectNoConflicts(game.Cells(), game.BoxHeight(), game.BoxWidth());
             EXPECT_FALSE(game.Generating());
             EXPECT_EQ(game.PlayTime(), 0);
-            EXPECT_EQ(game.IdleSeconds(), 0);
+            EXPECT_EQ(test::TGameProbe::IdleSeconds(game), 0);
             ASSERT_FALSE(positions.empty());
             EXPECT_EQ(positions.back(), 0);
             EXPECT_EQ(host.Status[TStatusPanel::Points], "");

@@ -4,6 +4,7 @@
 // fill of all marks, and the right button let go when a game ends or a new one begins.
 #include "BoardText.h"
 #include "FakeHost.h"
+#include "GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +66,11 @@ TEST_F(InputTest, PressSelectsAndCtrlGroupsTheCellSelectedSoFar) {
 
 TEST_F(InputTest, HeldRightButtonTurnsNumbersIntoValuesUntilReleased) {
     game.PressOnBoard({2, 0}, false, true);
-    EXPECT_TRUE(game.RightButtonDown());
+    EXPECT_TRUE(test::TGameProbe::RightButtonDown(game));
     game.TypeNumber(2, false);
     EXPECT_EQ(game.Cells()[0][2].Value, 2);
     game.ReleaseOnBoard();
-    EXPECT_FALSE(game.RightButtonDown());
+    EXPECT_FALSE(test::TGameProbe::RightButtonDown(game));
     game.PressOnBoard({3, 0}, false, false);
     game.TypeNumber(3, false);
     EXPECT_EQ(game.Cells()[0][3].Value, -1);
@@ -86,7 +87,7 @@ TEST_F(InputTest, NothingMovesWhileGenerating) {
         game.MoveSelection(TGame::TDirection::Right);
         game.ReleaseOnNumberPanel({0, 2}, TMouseButton::Right);
         EXPECT_EQ(game.Selected(), selected);
-        EXPECT_FALSE(game.RightButtonDown());
+        EXPECT_FALSE(test::TGameProbe::RightButtonDown(game));
         EXPECT_EQ(game.Cells(), before);
     };
     game.SetSeed(1);
@@ -127,17 +128,17 @@ TEST_F(InputTest, RightButtonIsReleasedWhenAGameEndsAndWhenANewOneStarts) {
                                      "713924856", "961537284", "287419635", "34528617."};
     LoadBoard(game, 1, rows);
     game.PressOnBoard({8, 8}, false, true);
-    ASSERT_TRUE(game.RightButtonDown());
+    ASSERT_TRUE(test::TGameProbe::RightButtonDown(game));
     game.TypeNumber(9, false);
     ASSERT_TRUE(game.Finished());
     // The board is disabled now, so its release never comes.
-    EXPECT_FALSE(game.RightButtonDown());
+    EXPECT_FALSE(test::TGameProbe::RightButtonDown(game));
 
     // Held again when the next game starts (the release went elsewhere).
     game.PressOnBoard({0, 0}, false, true);
     game.SetSeed(1);
     game.M_NewClick(1, 0);
-    EXPECT_FALSE(game.RightButtonDown());
+    EXPECT_FALSE(test::TGameProbe::RightButtonDown(game));
     // A number typed now is a mark, as it should be.
     TPoint empty{-1, -1};
     for (int r = 0; r < 9 && empty.X < 0; ++r)

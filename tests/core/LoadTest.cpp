@@ -3,6 +3,7 @@
 // clock, the host and the selection follow, and what a record without playing time keeps.
 #include "BoardText.h"
 #include "FakeHost.h"
+#include "GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 // 777 seconds and the message counter at 0.
 void Running(TGame& game, int gameSize) {
     // The load's own tick completes a round of the message counter.
-    while (game.MessageTicks() != 2)
+    while (test::TGameProbe::MessageTicks(game) != 2)
         game.Timer1Timer();
     TSavedGame record = BoardRecord(gameSize, {"1"});
     const int g = static_cast<int>(record.Cells.size());
@@ -27,9 +28,9 @@ void Running(TGame& game, int gameSize) {
     game.SelectCell(2, 0);
     game.PressOnBoard({2, 0}, true, true);
     ASSERT_TRUE(game.Cells()[0][2].Grouped);
-    ASSERT_TRUE(game.RightButtonDown());
+    ASSERT_TRUE(test::TGameProbe::RightButtonDown(game));
     ASSERT_EQ(game.PlayTime(), 777);
-    ASSERT_EQ(game.MessageTicks(), 0);
+    ASSERT_EQ(test::TGameProbe::MessageTicks(game), 0);
     ASSERT_TRUE(game.ClockRunning());
 }
 
@@ -55,6 +56,7 @@ TEST_F(LoadTest, TheRecordReplacesTheGameInOrder) {
 
         Running(game, (gameSize + 3) % ShapeCount);
         host.Calls.clear();
+        host.Reports.clear();
         game.ApplySavedGame(record);
 
         EXPECT_EQ(game.GameSize(), gameSize);
@@ -66,13 +68,19 @@ TEST_F(LoadTest, TheRecordReplacesTheGameInOrder) {
         // Candidates are recomputed and the group starts empty, so the whole cells match.
         EXPECT_EQ(game.Cells(), expected);
         EXPECT_FALSE(game.Finished());
-        EXPECT_FALSE(game.RightButtonDown());
+        EXPECT_FALSE(test::TGameProbe::RightButtonDown(game));
         EXPECT_EQ(game.Selected(), (TPoint{1, 1}));
         EXPECT_EQ(host.CopyAvailable, game.Cells()[1][1].Value == -1);
         EXPECT_EQ(host.ProgressMax, saved.GridSize() * saved.GridSize());
         EXPECT_EQ(host.Progress, saved.CountFilled());
-        EXPECT_EQ(host.Calls, (std::vector<std::string>{"clockStop", "shape", "boardEnabled",
-                                                        "status1:321 Punkte", "status1:321 Punkte",
+        // One report: nothing runs between the steps of a load, so no step of it can be
+        // seen apart. It carries the loaded game whole, each text once with its last
+        // value, and the clock running again.
+        ASSERT_EQ(host.Reports.size(), 1u);
+        EXPECT_EQ(host.Reports[0], TChange::Clock | TChange::Shape | TChange::BoardInput | TChange::Board |
+                                       TChange::Progress | TChange::Selection | TChange::PointsText |
+                                       TChange::TimeText);
+        EXPECT_EQ(host.Calls, (std::vector<std::string>{"shape", "boardEnabled", "status1:321 Punkte",
                                                         "status2:Spielzeit:00:10:01", "clockStart"}));
         EXPECT_TRUE(game.ClockRunning());
     }

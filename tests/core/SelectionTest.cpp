@@ -2,6 +2,7 @@
 // The selected cell, the availability of copy and paste, and copying marks.
 #include "BoardText.h"
 #include "FakeHost.h"
+#include "GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST_F(SelectionTest, AvailabilityFollowsTheSelectedCell) {
             game.SelectCell(c.copySource.X, c.copySource.Y);
             game.A_CopyExecute();
         }
-        ASSERT_EQ(game.CopySource(), c.copySource);
+        ASSERT_EQ(test::TGameProbe::CopySource(game), c.copySource);
         game.SelectCell(c.cell.X, c.cell.Y);
         EXPECT_EQ(game.Selected(), c.cell);
         EXPECT_EQ(game.CopyAvailable(), c.copy);
@@ -93,7 +94,7 @@ TEST_F(SelectionTest, PasteWithoutMovingDoesNothing) {
     game.ApplySavedGame(record);
     game.SelectCell(2, 2);
     game.A_CopyExecute();
-    EXPECT_EQ(game.CopySource(), (TPoint{2, 2}));
+    EXPECT_EQ(test::TGameProbe::CopySource(game), (TPoint{2, 2}));
     EXPECT_FALSE(game.PasteAvailable()); // the flags wait for the next selection
 
     const int invalidations = host.BoardInvalidations;
@@ -154,7 +155,7 @@ TEST_F(SelectionTest, GivenAndFilledCellsRefuseCopyAndPaste) {
     for (TPoint cell : {TPoint{0, 0}, TPoint{1, 0}}) {
         game.SelectCell(cell.X, cell.Y);
         game.A_CopyExecute();
-        EXPECT_EQ(game.CopySource(), (TPoint{-1, -1}));
+        EXPECT_EQ(test::TGameProbe::CopySource(game), (TPoint{-1, -1}));
     }
     // Paste onto them: their marks stay.
     game.SelectCell(2, 2);
@@ -197,7 +198,7 @@ TEST(Selection, PasteNeverReadsOutsideTheBoard) {
         game.ApplySavedGame(larger);
         game.SelectCell(c.source.X, c.source.Y);
         game.A_CopyExecute();
-        ASSERT_EQ(game.CopySource(), c.source);
+        ASSERT_EQ(test::TGameProbe::CopySource(game), c.source);
 
         TSavedGame record = Record();
         SetMarks(record, 4, 4, 0b101);
@@ -218,7 +219,7 @@ TEST(Selection, ABoardOfAnotherSizeForgetsTheCopiedCell) {
 
     // Same shape: the copied position stays and is read on the new board.
     game.M_NewClick(1, 3);
-    EXPECT_EQ(game.CopySource(), (TPoint{8, 8}));
+    EXPECT_EQ(test::TGameProbe::CopySource(game), (TPoint{8, 8}));
     game.SelectCell(8, 8);
     game.EnterNumber(1, false);
     game.EnterNumber(4, false);
@@ -230,15 +231,15 @@ TEST(Selection, ABoardOfAnotherSizeForgetsTheCopiedCell) {
 
     // A smaller board has no cell (8, 8).
     game.M_NewClick(0, 3);
-    EXPECT_EQ(game.CopySource(), (TPoint{-1, -1}));
+    EXPECT_EQ(test::TGameProbe::CopySource(game), (TPoint{-1, -1}));
     EXPECT_FALSE(game.PasteAvailable());
 
     // Loading a board of another size forgets the copied cell too.
     game.SelectCell(3, 3);
     game.A_CopyExecute();
-    ASSERT_EQ(game.CopySource(), (TPoint{3, 3}));
+    ASSERT_EQ(test::TGameProbe::CopySource(game), (TPoint{3, 3}));
     LoadBoard(game, 1, {});
-    EXPECT_EQ(game.CopySource(), (TPoint{-1, -1}));
+    EXPECT_EQ(test::TGameProbe::CopySource(game), (TPoint{-1, -1}));
 }
 
 TEST_F(SelectionTest, NothingHappensWhileGenerating) {
@@ -259,7 +260,7 @@ TEST_F(SelectionTest, NothingHappensWhileGenerating) {
         EXPECT_EQ(game.Selected(), selected);
         game.A_PasteExecute();
         game.A_CopyExecute();
-        EXPECT_EQ(game.CopySource(), (TPoint{2, 2}));
+        EXPECT_EQ(test::TGameProbe::CopySource(game), (TPoint{2, 2}));
         EXPECT_EQ(host.Reports.size(), reports);
     };
     game.SetSeed(7);

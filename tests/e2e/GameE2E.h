@@ -3,10 +3,10 @@
 // of its own, the keys and waits of a player, and the game's end judged by how it ended.
 #pragma once
 
-#include "GameRecord.h"
-#include "HighscoreFile.h"
-#include "IniFile.h"
-#include "SavedGame.h"
+#include "core/GameRecord.h"
+#include "files/HighscoreFile.h"
+#include "files/IniFile.h"
+#include "files/SavedGame.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // the files it leaves behind, byte for byte.
 #include "GameE2E.h"
 
-#include "HighscoreFile.h"
-#include "SavedGame.h"
+#include "files/HighscoreFile.h"
+#include "files/SavedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +197,8 @@ TEST_F(GameE2E, FullDiskIsReportedOncePerFileAndKeepsEveryFile) {
     const auto deadline = std::chrono::steady_clock::now() + Patience;
     while (GameRunning() && std::chrono::steady_clock::now() < deadline && boxes.size() <= 4) {
         for (const std::string& id : VisibleWindows("^Sudoku$"))
-            if (std::find(boxes.begin(), boxes.end(), id) == boxes.end() && Xdo({"windowfocus", "--sync", id}) == 0) {
+            if (std::find(boxes.begin(), boxes.end(), id) == boxes.end() &&
+                Xdo({"windowfocus", "--sync", id}) == 0) {
                 Keys({"Return"});
                 boxes.push_back(id);
             }

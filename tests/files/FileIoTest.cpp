@@ -2,12 +2,12 @@
 // Saving: a write that fails half-way or is killed leaves the previous file as it was and
 // says which file and why; temporary files follow one pattern and are cleaned up; modes
 // and symbolic links survive a save.
-#include "FileIo.h"
-#include "FileError.h"
-#include "HighscoreFile.h"
-#include "SavedGame.h"
-#include "Settings.h"
+#include "files/FileIo.h"
 #include "TempDir.h"
+#include "files/FileError.h"
+#include "files/HighscoreFile.h"
+#include "files/SavedGame.h"
+#include "files/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Score.lst": record layout, list order, names in Windows-1252, damaged files.
-#include "HighscoreFile.h"
+#include "files/HighscoreFile.h"
 
-#include "FileError.h"
 #include "TempDir.h"
+#include "files/FileError.h"
 
 #include <gtest/gtest.h>
 

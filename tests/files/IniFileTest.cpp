@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The INI reader and writer: number syntax, lookup rules, and writes that leave every
 // other line of the file as it was.
-#include "IniFile.h"
+#include "files/IniFile.h"
 
-#include "FileError.h"
 #include "TempDir.h"
+#include "files/FileError.h"
 
 #include <gtest/gtest.h>
 

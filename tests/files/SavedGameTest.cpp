@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games on bytes: the layout, the round trip of a record, and files that must be
 // refused. Swapping a record into the running game is the core's (LoadTest).
-#include "SavedGame.h"
+#include "files/SavedGame.h"
 
-#include "FileError.h"
 #include "TempDir.h"
+#include "files/FileError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve settings of "Sudoku.ini": defaults, odd values, and the written file.
-#include "Settings.h"
+#include "files/Settings.h"
 
-#include "FileError.h"
 #include "TempDir.h"
+#include "files/FileError.h"
 
 #include <gtest/gtest.h>
 

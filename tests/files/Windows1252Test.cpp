@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The code page conversion of highscore names.
-#include "Windows1252.h"
+#include "files/Windows1252.h"
 
 #include <gtest/gtest.h>
 

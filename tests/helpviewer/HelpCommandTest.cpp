@@ -2,7 +2,7 @@
 // The command line between the game and the viewer, both ways, and the viewer program
 // itself: it refuses a command line it does not understand, and it ends when the game
 // ends (its standard input closes) or when its window is closed.
-#include "HelpCommand.h"
+#include "helpviewer/HelpCommand.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -18,14 +18,16 @@ private Q_SLOTS:
         QTest::addColumn<quint64>("window");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("endWithStdin");
-        QTest::newRow("as the game starts it") << "/usr/share/sudoku/help/home.htm" << quint64(0x4a00007)
-                                               << QRect(293, 116, 862, 613) << true;
+        QTest::newRow("as the game starts it")
+            << "/usr/share/sudoku/help/home.htm" << quint64(0x4a00007) << QRect(293, 116, 862, 613) << true;
         QTest::newRow("no window") << "/tmp/help/home.htm" << quint64(0) << QRect(0, 0, 100, 80) << false;
-        QTest::newRow("negative position") << "/x/home.htm" << quint64(1) << QRect(-1200, -5, 862, 613) << true;
-        QTest::newRow("blank, umlaut, hash") << "/home/jörg/Meine Spiele #1/help/home.htm" << quint64(7)
-                                             << QRect(293, 116, 862, 613) << true;
+        QTest::newRow("negative position")
+            << "/x/home.htm" << quint64(1) << QRect(-1200, -5, 862, 613) << true;
+        QTest::newRow("blank, umlaut, hash")
+            << "/home/jörg/Meine Spiele #1/help/home.htm" << quint64(7) << QRect(293, 116, 862, 613) << true;
         QTest::newRow("page with a dash") << "--bounds" << quint64(0) << QRect(1, 2, 3, 4) << false;
-        QTest::newRow("page named like a Qt option") << "-geometry" << quint64(0) << QRect(1, 2, 3, 4) << false;
+        QTest::newRow("page named like a Qt option")
+            << "-geometry" << quint64(0) << QRect(1, 2, 3, 4) << false;
     }
     void roundTrip() {
         QFETCH(QString, page);
@@ -99,14 +101,14 @@ private Q_SLOTS:
         QTest::newRow("the whole area") << screen << screen << screen;
         QTest::newRow("far too large") << QRect(0, 0, 40000, 40000) << screen << screen;
         QTest::newRow("too wide only") << QRect(100, 50, 3000, 600) << screen << QRect(0, 50, 1280, 600);
-        QTest::newRow("reaching off right and bottom") << QRect(1000, 900, 862, 613) << screen
-                                                       << QRect(418, 411, 862, 613);
-        QTest::newRow("left of and above the screen") << QRect(-500, -20, 862, 613) << screen
-                                                      << QRect(0, 0, 862, 613);
-        QTest::newRow("below a top panel") << QRect(293, 0, 862, 613) << QRect(0, 32, 1280, 992)
-                                           << QRect(293, 32, 862, 613);
-        QTest::newRow("second screen") << QRect(1500, 100, 5000, 5000) << QRect(1280, 0, 1920, 1080)
-                                       << QRect(1280, 0, 1920, 1080);
+        QTest::newRow("reaching off right and bottom")
+            << QRect(1000, 900, 862, 613) << screen << QRect(418, 411, 862, 613);
+        QTest::newRow("left of and above the screen")
+            << QRect(-500, -20, 862, 613) << screen << QRect(0, 0, 862, 613);
+        QTest::newRow("below a top panel")
+            << QRect(293, 0, 862, 613) << QRect(0, 32, 1280, 992) << QRect(293, 32, 862, 613);
+        QTest::newRow("second screen")
+            << QRect(1500, 100, 5000, 5000) << QRect(1280, 0, 1920, 1080) << QRect(1280, 0, 1920, 1080);
         QTest::newRow("small screen") << HelpDesignBounds << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
         QTest::newRow("no screen known") << QRect(5, 5, 40000, 40000) << QRect() << QRect(5, 5, 40000, 40000);
     }
@@ -128,8 +130,9 @@ private Q_SLOTS:
     // The game's end closes the pipe; the viewer must not outlive the game.
     void theViewerEndsWhenItsInputCloses() {
         QProcess viewer;
-        viewer.start(QStringLiteral(SUDOKU_HELP_VIEWER),
-                     HelpCommandArguments({QStringLiteral("/nowhere/help/home.htm"), 0, HelpDesignBounds, true}));
+        viewer.start(
+            QStringLiteral(SUDOKU_HELP_VIEWER),
+            HelpCommandArguments({QStringLiteral("/nowhere/help/home.htm"), 0, HelpDesignBounds, true}));
         QVERIFY(viewer.waitForStarted());
         QVERIFY(!viewer.waitForFinished(1500)); // it shows its window and waits
         viewer.closeWriteChannel();

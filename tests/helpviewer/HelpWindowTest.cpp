@@ -2,8 +2,8 @@
 // The help viewer's window: the sandbox switch for root, the layout and its anchors, the
 // message for missing pages, closing, and the browser really loading the pages the build
 // copied and following their links.
-#include "HelpWindow.h"
-#include "HelpCommand.h"
+#include "helpviewer/HelpWindow.h"
+#include "helpviewer/HelpCommand.h"
 
 #include <QApplication>
 #include <QDir>

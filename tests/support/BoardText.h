@@ -3,7 +3,7 @@
 // A board reaches a game the way a player's board does: as a saved game that is loaded.
 #pragma once
 
-#include "Game.h"
+#include "core/Game.h"
 
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 // A host that records what the rules report and ask of the window.
 #pragma once
 
-#include "Game.h"
-#include "Highscore.h"
+#include "core/Game.h"
+#include "core/Highscore.h"
 
 #include <functional>
 #include <map>

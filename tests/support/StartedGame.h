@@ -3,9 +3,9 @@
 // with its windows, and the run of the game in it, started from the files of a folder.
 #pragma once
 
-#include "FileLocations.h"
-#include "Form1.h"
-#include "Session.h"
+#include "shell/app/FileLocations.h"
+#include "shell/app/Session.h"
+#include "shell/window/Form1.h"
 
 #include <string>
 
@@ -13,9 +13,9 @@ namespace sudoku::test {
 
 struct StartedGame {
     // The files chosen for the program's folder appDir, as the program chooses them.
-    explicit StartedGame(const std::string& appDir) : Form(appDir), Session(Form.Files(), Form) { Start(); }
+    explicit StartedGame(const std::string& appDir) : StartedGame(appDir, PrepareFileLocations(appDir)) {}
     StartedGame(const std::string& appDir, const TFileLocations& files)
-        : Form(appDir, files), Session(Form.Files(), Form) {
+        : Form(appDir, SaveFilesOf(files)), Session(files, Form) {
         Start();
     }
 
@@ -32,7 +32,7 @@ struct StartedGame {
 private:
     void Start() {
         // The tests have no sound to wait for.
-        Form.ErrorSound = [] {};
+        Form.SetErrorSound([] {});
         Session.Start();
     }
 };

@@ -2,9 +2,9 @@
 // The help pages' pictures of the menus show the menus as the player sees them: with the
 // game's German texts loaded, "Strg+S" and "Strg+Q", pixel for pixel the menu of a game
 // started in this program.
-#include "Form1.h"
 #include "StartedGame.h"
-#include "ToolkitTexts.h"
+#include "shell/common/ToolkitTexts.h"
+#include "shell/window/Form1.h"
 
 #include <QAction>
 #include <QEventLoop>

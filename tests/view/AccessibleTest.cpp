@@ -3,13 +3,13 @@
 // the board as a table of named cells that follows the selection, the panel's buttons
 // by number and row, and a named floating panel; all through QAccessible.
 #include "BoardText.h"
-#include "BoardView.h"
 #include "FakeHost.h"
-#include "Form2.h"
-#include "NumberPanel.h"
-#include "ViewAccessible.h"
+#include "view/BoardView.h"
+#include "view/Form2.h"
+#include "view/NumberPanel.h"
+#include "view/ViewAccessible.h"
 
-#include "AccessibleParts.h"
+#include "widgets/AccessibleParts.h"
 
 #include <QAccessible>
 #include <QtTest>

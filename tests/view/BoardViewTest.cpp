@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's layout, its pixels and its mouse handling.
-#include "BoardView.h"
-#include "BoardGeometry.h"
+#include "view/BoardView.h"
 #include "BoardText.h"
 #include "FakeHost.h"
+#include "GameProbe.h"
+#include "view/BoardGeometry.h"
 
 #include "ViewPixels.h"
 #include <QSignalSpy>
@@ -39,8 +40,6 @@ private Q_SLOTS:
     void cellBackgrounds();
     void selectionFrameOnAGivenCell();
     void numbersAndSmallGlyphs();
-    void floatingPanelFollowsGlyphSize_data();
-    void floatingPanelFollowsGlyphSize();
     void mouse();
 };
 
@@ -265,37 +264,6 @@ void BoardViewTest::numbersAndSmallGlyphs() {
     QCOMPARE(CountColour(view.Buffer(), inner(2, 0), Rgb(0, 128, 0)), 0);
 }
 
-void BoardViewTest::floatingPanelFollowsGlyphSize_data() {
-    QTest::addColumn<int>("cellHeight");
-    QTest::addColumn<bool>("visible");
-    QTest::newRow("29") << 29 << true;
-    QTest::newRow("30") << 30 << false;
-    QTest::newRow("41") << 41 << false;
-}
-
-void BoardViewTest::floatingPanelFollowsGlyphSize() {
-    QFETCH(int, cellHeight);
-    QFETCH(bool, visible);
-    FakeHost host;
-    TGame game(host);
-    LoadBoard(game, 1, {});
-    TBoardView view(game);
-    QSignalSpy visibility(&view, &TBoardView::FloatingPanelVisibilityRequested);
-    QSignalSpy repaint(&view, &TBoardView::FloatingPanelRepaintRequested);
-    // The board's size alone decides, so the panel is settled when the board is laid out,
-    // before its first paint (showing sends the size; the paint comes later).
-    view.resize(9 * 40 + 10, 9 * cellHeight + 10);
-    view.show();
-    QCOMPARE(visibility.count(), 1);
-    QCOMPARE(visibility.at(0).at(0).toBool(), visible);
-    QCOMPARE(repaint.count(), 0);
-    // Every paint asks again, for a new shape at the same size.
-    view.PBPaintBuffer();
-    QCOMPARE(visibility.count(), 2);
-    QCOMPARE(visibility.at(1).at(0).toBool(), visible);
-    QVERIFY(repaint.count() >= 1);
-}
-
 void BoardViewTest::mouse() {
     FakeHost host;
     TGame game(host);
@@ -327,10 +295,10 @@ void BoardViewTest::mouse() {
     QVERIFY(game.Cells()[0][1].Grouped);
     // The right button makes numbers values until it is released.
     view.PBMouseDown(Qt::RightButton, Qt::NoModifier, 100, 100);
-    QVERIFY(game.RightButtonDown());
+    QVERIFY(test::TGameProbe::RightButtonDown(game));
     QVERIFY(!game.Cells()[0][1].Grouped);
     view.PBMouseUp();
-    QVERIFY(!game.RightButtonDown());
+    QVERIFY(!test::TGameProbe::RightButtonDown(game));
     // Right of the grid: the selection stays.
     const TPoint before = game.Selected();
     host.CopyAvailable = false;

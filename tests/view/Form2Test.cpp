@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floating panel: size per board shape, position as the main window gives it, the glyphs
 // of the selected cell, its caption strip, its translucency and dragging.
-#include "Form2.h"
+#include "view/Form2.h"
 #include "BoardText.h"
 #include "FakeHost.h"
-#include "ZepCaption.h"
+#include "widgets/ZepCaption.h"
 
 #include "ViewPixels.h"
 #include <QGraphicsEffect>

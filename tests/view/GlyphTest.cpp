@@ -2,12 +2,13 @@
 // The board's glyphs: copied from the glyph cache they draw exactly the pixels of direct
 // text drawing, and no small glyph ever loses ink to the clipping of its slot, on the
 // board or on the floating panel, from the design size up to a 4K window.
-#include "BoardGeometry.h"
 #include "BoardText.h"
-#include "BoardView.h"
 #include "FakeHost.h"
-#include "Form2.h"
-#include "Game.h"
+#include "GameProbe.h"
+#include "core/Game.h"
+#include "view/BoardGeometry.h"
+#include "view/BoardView.h"
+#include "view/Form2.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -77,7 +78,7 @@ bool SetUpGame(TGame& game, int shape, std::uint64_t seed) {
         left &= left - 1;
     }
     game.ApplySavedGame(board);
-    if (game.CandidateCount(deadRow, g - 1) != 0) return false;
+    if (test::TGameProbe::CandidateCount(game, deadRow, g - 1) != 0) return false;
 
     // Ctrl-clicks put each cell selected so far into the group.
     for (const TPoint p : grouped) {
@@ -88,7 +89,7 @@ bool SetUpGame(TGame& game, int shape, std::uint64_t seed) {
     game.SelectCell(-1, -1);
     for (int r = 0; r < g && game.Selected().X < 0; ++r)
         for (int c = 0; c < g; ++c)
-            if (game.Cells()[r][c].Value == -1 && game.CandidateCount(r, c) > 0) {
+            if (game.Cells()[r][c].Value == -1 && test::TGameProbe::CandidateCount(game, r, c) > 0) {
                 game.SelectCell(c, r);
                 break;
             }
@@ -222,7 +223,7 @@ void GlyphTest::cacheDrawsTheSamePixels() {
 
     // A changed cell: the copies still match the direct drawing.
     const TPoint s = game.Selected();
-    game.EnterNumber(game.LastCandidate(s.Y, s.X) + 1, true);
+    game.EnterNumber(test::TGameProbe::LastCandidate(game, s.Y, s.X) + 1, true);
     QVERIFY(game.Cells()[s.Y][s.X].Value != -1);
     view.PBPaintBuffer();
     const QImage cached = view.Buffer().copy();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number panel: strip geometry and hit test, its pixels, the press frame, and what
 // clicks do to the selected cell and the grouped cells.
-#include "NumberPanel.h"
+#include "view/NumberPanel.h"
 #include "BoardText.h"
 #include "FakeHost.h"
 

@@ -2,8 +2,8 @@
 // Pixel helpers shared by the board view's tests.
 #pragma once
 
-#include "BoardGeometry.h"
 #include "Render.h"
+#include "view/BoardGeometry.h"
 
 #include <QColor>
 #include <QImage>

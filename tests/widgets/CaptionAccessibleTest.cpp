@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The caption bar and its title buttons as a screen reader finds them: named, and each
 // button pressed through the accessibility interface does what its click does.
-#include "CaptionAccessible.h"
-#include "Symbol.h"
-#include "TitleStyle.h"
-#include "ZepCaption.h"
+#include "widgets/CaptionAccessible.h"
+#include "widgets/Symbol.h"
+#include "widgets/TitleStyle.h"
+#include "widgets/ZepCaption.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel tests of the 3D label: text effects against the plain text's pixels, the disabled
 // look, frames, scaling, auto-size and the accelerator.
-#include "Label3D.h"
+#include "widgets/Label3D.h"
 #include "PixelTools.h"
 
 #include <QLineEdit>

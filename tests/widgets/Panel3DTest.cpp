@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel tests of the 3D panel: bevels, paint order, text placement and effects, picture
 // flags, and the repaints its text list triggers.
-#include "Panel3D.h"
+#include "widgets/Panel3D.h"
 #include "PixelTools.h"
-#include "TextEffects.h"
+#include "widgets/TextEffects.h"
 
 #include <QPainterPath>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel tests of the progress bar: bar ends, segments, frames and repaint behaviour.
-#include "ProgBar.h"
+#include "widgets/ProgBar.h"
 #include "PixelTools.h"
 
 #include <QtTest>

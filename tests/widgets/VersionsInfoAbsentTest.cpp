@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A program built without a version stamp gets an empty version text.
-#include "VersionsInfo.h"
+#include "widgets/VersionsInfo.h"
 
 #include <QtTest>
 

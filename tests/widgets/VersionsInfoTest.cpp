@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The version text of a program stamped with 3.1.4.159, and the formatting of versions.
-#include "VersionsInfo.h"
+#include "widgets/VersionsInfo.h"
 
 #include <QtTest>
 

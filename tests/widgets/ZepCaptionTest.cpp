@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the caption bar: gradient bands, the floating panel's strip, activation,
 // title buttons, dragging and double clicks.
-#include "ZepCaption.h"
-#include "Gradient.h"
+#include "widgets/ZepCaption.h"
 #include "PixelTools.h"
-#include "SystemColors.h"
+#include "widgets/Gradient.h"
+#include "widgets/SystemColors.h"
 
 #include <QtTest>
 

@@ -4,15 +4,16 @@
 // show the program as it is.
 //   sudoku-pictures GAMES OUT
 // GAMES holds the saved games "spiel-3x3.sav" and "spiel-5x5.sav"; OUT receives the PNG files.
-#include "Eingabe.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "Highscore.h"
-#include "Info.h"
-#include "NumberPanel.h"
-#include "Score.h"
-#include "Session.h"
-#include "ToolkitTexts.h"
+#include "core/Highscore.h"
+#include "shell/app/Session.h"
+#include "shell/common/ToolkitTexts.h"
+#include "shell/dialogs/Eingabe.h"
+#include "shell/dialogs/Info.h"
+#include "shell/dialogs/Score.h"
+#include "shell/window/Form1.h"
+#include "view/BoardView.h"
+#include "view/Form2.h"
+#include "view/NumberPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,12 +56,12 @@ struct Game {
                           .arg(size.height())
                           .toLatin1());
         ini.close();
-        form1 = std::make_unique<TForm1>(folder);
-        form1->ErrorSound = [] {};
-        session = std::make_unique<TSession>(form1->Files(), *form1);
+        const TSessionFiles files = PrepareFileLocations(folder);
+        form1 = std::make_unique<TForm1>(folder, SaveFilesOf(files));
+        form1->SetErrorSound([] {});
+        session = std::make_unique<TSession>(files, *form1);
         session->Start();
-        form1->Form2().show();
-        form1->show();
+        form1->ShowOnScreen();
         Settle();
     }
     // Lets the layout, the board's size and the first paints happen.
@@ -113,7 +114,7 @@ int main(int argc, char* argv[]) {
         // the number panel, the menus.
         Game game(games.filePath(QStringLiteral("spiel-3x3.sav")), QSize(520, 560));
         Save(game.form1->grab(), out, "spielfeld.png");
-        Save(game.form1->P_Zahlen->grab(), out, "zahlenleiste.png");
+        Save(game.form1->findChild<QWidget*>(QStringLiteral("P_Zahlen"))->grab(), out, "zahlenleiste.png");
         Save(MenuPicture(game.form1->menuBar(), QStringLiteral("Spiel")), out, "menue-spiel.png");
         Save(MenuPicture(game.form1->menuBar(), QStringLiteral("Bearbeiten")), out, "menue-bearbeiten.png");
         Save(MenuPicture(game.form1->menuBar(), QStringLiteral("Hilfe")), out, "menue-hilfe.png");
@@ -142,14 +143,18 @@ int main(int argc, char* argv[]) {
         // panel shows the marks of the selected cell.
         Game game(games.filePath(QStringLiteral("spiel-5x5.sav")), QSize(640, 680));
         // Unless the selected cell has marks, the player clicks the first cell with more than one.
-        TGame& state = game.form1->Game();
+        const TGame& state = game.form1->Game();
+        auto* board = game.form1->findChild<TBoardView*>(QStringLiteral("PB"));
         const TPoint selected = state.Selected();
         const auto marks = [&state](int row, int column) { return state.Cells()[row][column].Marks.Count(); };
         const int g = state.GridSize();
         for (int i = 0; marks(selected.Y, selected.X) == 0 && i < g * g; ++i)
             if (marks(i / g, i % g) > 1) {
-                state.PressOnBoard(TPoint{i % g, i / g}, false, false);
-                state.ReleaseOnBoard();
+                // The middle of the cell, as the player clicks it.
+                board->PBMouseDown(Qt::LeftButton, Qt::NoModifier,
+                                   5 + (i % g) * board->CellWidth() + board->CellWidth() / 2,
+                                   5 + (i / g) * board->CellHeight() + board->CellHeight() / 2);
+                board->PBMouseUp();
                 break;
             }
         Game::Settle();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // sudoku-gen: generates puzzles without a window and reports what each run cost.
 //   sudoku-gen SHAPE LEVEL [--seed N] [--count N] [--out FILE]
-#include "FileError.h"
-#include "Game.h"
-#include "SavedGame.h"
+#include "core/Game.h"
+#include "files/FileError.h"
+#include "files/SavedGame.h"
 
 #include <charconv>
 #include <chrono>

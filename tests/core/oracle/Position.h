@@ -3,8 +3,9 @@
 // as a plain record the reference versions below can work on word for word.
 #pragma once
 
-#include "Candidates.h"
-#include "Game.h"
+#include "GameProbe.h"
+#include "core/Candidates.h"
+#include "core/Game.h"
 
 #include <cstdint>
 
@@ -46,7 +47,7 @@ inline TPosition PositionOf(const TGame& game) {
     p.GameSize = game.GameSize();
     p.GameMode = game.GameMode();
     p.Generating = game.Generating();
-    p.AbortRequested = game.AbortRequested();
+    p.AbortRequested = test::TGameProbe::AbortRequested(game);
     p.Finished = game.Finished();
     return p;
 }

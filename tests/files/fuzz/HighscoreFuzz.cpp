@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the highscore reader: no input may crash it or allocate beyond its size, and
 // whatever it keeps must survive a write and a read unchanged.
-#include "FileError.h"
-#include "HighscoreFile.h"
+#include "files/FileError.h"
+#include "files/HighscoreFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed inputs of the fuzzers: one real file of each kind and a few variants,
 // and a few streams of bytes for play.
-#include "GameRecord.h"
-#include "HighscoreFile.h"
-#include "IniFile.h"
-#include "SavedGame.h"
-#include "Settings.h"
+#include "core/GameRecord.h"
+#include "files/HighscoreFile.h"
+#include "files/IniFile.h"
+#include "files/SavedGame.h"
+#include "files/Settings.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -13,10 +13,11 @@
 //   - the selected cell and the copied cell are on the board or none;
 //   - the game saves as a file that loads back to the same game.
 // No window: the rules run with a host that stands in for one.
-#include "FileError.h"
-#include "Game.h"
-#include "GameHost.h"
-#include "SavedGame.h"
+#include "GameProbe.h"
+#include "core/Game.h"
+#include "core/GameHost.h"
+#include "files/FileError.h"
+#include "files/SavedGame.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -256,7 +257,7 @@ void CheckPromises(const TGame& game, const TBoard& before, bool wholeGameReplac
     if (game.Generating()) Broken("the generation has ended");
     if (game.Points() < 0) Broken("points never negative");
     if (!NoneOrOnBoard(game, game.Selected())) Broken("selection on the board or none");
-    if (!NoneOrOnBoard(game, game.CopySource())) Broken("copied cell on the board or none");
+    if (!NoneOrOnBoard(game, test::TGameProbe::CopySource(game))) Broken("copied cell on the board or none");
     const int size = game.GridSize();
     const TBoard& cells = game.Cells();
     if (size == 0) return;

@@ -2,8 +2,8 @@
 // Fuzzes the saved-game reader: no input may crash it, and every input it accepts must
 // write back to the same bytes, up to the end of the playing time when the file has one
 // and up to the end of the cells when it has not.
-#include "FileError.h"
-#include "SavedGame.h"
+#include "files/FileError.h"
+#include "files/SavedGame.h"
 
 #include <cstddef>
 #include <cstdint>

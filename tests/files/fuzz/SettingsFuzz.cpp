@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the INI reader and the settings on top of it: any text parses without loss,
 // every setting reads in range, and written settings read back as written.
-#include "IniFile.h"
-#include "Settings.h"
+#include "files/IniFile.h"
+#include "files/Settings.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/dialogs/Eingabe.h"
+
+#include "widgets/Label3D.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace sudoku {
+
+TEingabe::TEingabe(QWidget* parent)
+    : QDialog(parent,
+              Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Eingabe"));
+    // The pixel layout was made for 8-point dialog text; the larger desktop default would
+    // cut the button captions.
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+    setFixedSize(340, 132);
+
+    Label3D1 = new TLabel3D(this);
+    Label3D1->setGeometry(8, 16, 321, 33);
+    Label3D1->SetCaption(QStringLiteral("Geben Sie bitte Ihren Namen für den Highscore ein."));
+
+    E_Name = new QLineEdit(this);
+    E_Name->setGeometry(8, 56, 321, 21);
+
+    Button1 = new QPushButton(QStringLiteral("Übernehmen"), this);
+    Button1->setGeometry(256, 96, 75, 25);
+    Button1->setDefault(true);
+
+    connect(Button1, &QPushButton::clicked, this, &TEingabe::Button1Click);
+}
+
+QString TEingabe::AskName() {
+    E_Name->clear();
+    Accepted = false;
+    E_Name->setFocus();
+    exec();
+    return E_Name->text();
+}
+
+void TEingabe::Button1Click() {
+    if (E_Name->text().isEmpty()) return;
+    Accepted = true;
+    accept();
+}
+
+void TEingabe::AcceptTyped(const QString& fallbackName) {
+    if (!isVisible()) return;
+    if (E_Name->text().isEmpty()) E_Name->setText(fallbackName);
+    Accepted = true;
+    accept();
+}
+
+void TEingabe::reject() {
+    if (Accepted) QDialog::reject();
+}
+
+void TEingabe::closeEvent(QCloseEvent* event) {
+    if (!Accepted) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TEingabe::setVisible(bool visible) {
+    if (visible) setAttribute(Qt::WA_Moved, false);
+    QDialog::setVisible(visible);
+}
+
+} // namespace sudoku
