@@ -4,7 +4,6 @@
 #include "core/Game.h"
 
 #include "core/Candidates.h"
-#include "core/ChangeBatch.h"
 
 #include <cassert>
 

@@ -127,6 +127,8 @@ private Q_SLOTS:
     void closingDuringGenerationIsRefused();
     void eventsRunAgainAndAgainDuringGeneration();
     void boardAndFloatingPanelComeToRest();
+    void floatingPanelFollowsTheCellSize_data();
+    void floatingPanelFollowsTheCellSize();
     void nameEntryBelongsToTheWindow();
     void minimizingStopsTheClock();
     void shutdownKeepsOrDeletesTheAutomaticSave();
@@ -616,6 +618,44 @@ void Form1Test::boardAndFloatingPanelComeToRest() {
         QCoreApplication::processEvents();
     QVERIFY(board.Paints > 0);
     QVERIFY(panel.Paints > 0);
+}
+
+void Form1Test::floatingPanelFollowsTheCellSize_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("visible");
+    // At the design size the "3 x 3" cells are 35 pixels high and their small glyphs
+    // readable; the "5 x 5" cells 12 pixels, too small; a big window makes them large again.
+    QTest::newRow("3 x 3, design size") << 1 << QSize(462, 455) << false;
+    QTest::newRow("5 x 5, design size") << 7 << QSize(462, 455) << true;
+    QTest::newRow("5 x 5, large window") << 7 << QSize(1000, 1000) << false;
+}
+
+// The panel is settled with the board's layout, before any paint: the board's paint
+// decides nothing.
+void Form1Test::floatingPanelFollowsTheCellSize() {
+    QFETCH(int, shape);
+    QFETCH(QSize, window);
+    QFETCH(bool, visible);
+    QTemporaryDir dir;
+    auto started = StartIn(dir);
+    TForm1& form = started->Form;
+    form.resize(window);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    test::Parts(form).SizeItems[shape]->trigger();
+    QTRY_COMPARE(test::Parts(form).PB->size().isValid(), true);
+    const int cellHeight = test::Parts(form).PB->CellHeight();
+    QCOMPARE(SmallFontSize(cellHeight) < 6, visible);
+    QCOMPARE(form.Form2().isVisible(), visible);
+    QCOMPARE(form.Form2().width(), 9 * form.Game().GridSize() + 5);
+    // The other way round after a resize that changes the cells, with no paint between.
+    form.resize(visible ? QSize(1000, 1000) : QSize(462, 455));
+    QCoreApplication::sendPostedEvents();
+    const int resized = test::Parts(form).PB->CellHeight();
+    QCOMPARE(form.Form2().isVisible(), SmallFontSize(resized) < 6);
+    // The "5 x 5" cells cross the line both ways.
+    if (shape == 7) QCOMPARE(form.Form2().isVisible(), !visible);
 }
 
 // The name entry is built when a won game first asks for a name, as a window of the main
