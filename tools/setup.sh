@@ -16,7 +16,7 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--package" ]; then
   PACKAGES+=(
-    debhelper dpkg-dev fakeroot lintian apt-file
+    debhelper dpkg-dev fakeroot lintian apt-file autopkgtest
     xvfb xauth xdotool x11-apps imagemagick
   )
 elif [ "${1:-}" != "--game" ]; then
