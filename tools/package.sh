@@ -6,10 +6,12 @@
 #      (DEB_BUILD_OPTIONS=nocheck leaves them out);
 #   2. lintian on the result: no error and no warning;
 #   3. the packages installed with apt beside Debian's own "sudoku" package;
-#   4. the installed game started by a player on a virtual display, played a little and
-#      closed, its files in the player's folders, a screenshot kept;
+#   4. debian/tests through autopkgtest on this machine (the null runner): the installed
+#      game started by a player on a virtual display, played a little and closed, its files
+#      in the player's folders, a screenshot kept;
 #   5. apt purge, after which nothing of the packages is left on the system.
-# The packages, the build log and the screenshot end up in build-package/.
+# The packages, the build log, autopkgtest's results and the screenshot end up in
+# build-package/.
 #   tools/package.sh [--no-build]   --no-build: check the packages of the last build again
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,12 +33,8 @@ help_package=$source-help
 out=$root/build-package
 
 work=$(mktemp -d)
-xvfb=""
-game=""
 installed_debian_sudoku=""
 cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -106,75 +104,22 @@ status=0
 "$launcher" --unbekannt >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "eine unbekannte Option endet mit $status statt 2"
 
-# ---- 4. Play ----
-step "Das installierte Spiel spielen (virtueller Bildschirm)"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -ac 5>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 1 200); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "kein virtueller Bildschirm"
-export DISPLAY=":$(head -n 1 "$work/display")"
-home=$work/home
-mkdir -p "$home" "$work/runtime"
-chmod 755 "$work"
-chmod 700 "$work/runtime"
-as_player=()
-if [ "$(id -u)" -eq 0 ]; then
-  chown nobody:nogroup "$home" "$work/runtime"
-  as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+# ---- 4. Play, as Debian's CI tests the package ----
+step "Das installierte Spiel spielen: autopkgtest (virtueller Bildschirm)"
+# The tests see the source's debian/ folder and nothing else of the tree, as they would in
+# an unpacked source package without its build; the null runner uses this machine itself.
+mkdir -p "$work/source"
+cp -r debian "$work/source/"
+rm -rf "$out/autopkgtest"
+if ! $SUDO autopkgtest --output-dir "$out/autopkgtest" "$game_deb" "$help_deb" "$work/source/" -- null \
+  >"$out/autopkgtest.log" 2>&1; then
+  tail -n 60 "$out/autopkgtest.log" >&2
+  fail "autopkgtest ist gescheitert (ganzes Protokoll: build-package/autopkgtest.log)"
 fi
-# Starts the installed game as the player and waits for its window ($window).
-start_game() {
-  "${as_player[@]}" env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$work/runtime" \
-    LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$launcher" >>"$work/game.log" 2>&1 &
-  game=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Sudoku$' | head -n 1) ||
-    { cat "$work/game.log" >&2; fail "das Spiel zeigt kein Fenster"; }
-  sleep 2
-  xdotool windowfocus --sync "$window"
-}
-# Closes it as a player does, "Spiel" → "Beenden", and checks that it ended well.
-quit_game() {
-  xdotool key --delay 100 alt+s Up Return
-  for _ in $(seq 1 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "das Spiel endet nicht"
-  local status=0
-  wait "$game" || status=$?
-  game=""
-  [ "$status" -eq 0 ] || { cat "$work/game.log" >&2; fail "das Spiel endete mit $status"; }
-}
-saved=$home/.local/share/$game_package/Default.sav
-board() { tail -c +13 "$1" | head -c "$(($(stat -c %s "$1") - 16))" | sha256sum; }
-
-# A first start makes a new game and keeps it at the end.
-start_game
-quit_game
-[ -f "$saved" ] || { cat "$work/game.log" >&2; fail "$saved fehlt"; }
-cp "$saved" "$work/first.sav"
-# The second start continues it; values go in with the value mode (Tab): every number in
-# turn into every cell of the first two rows, so that some fit.
-start_game
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove --window "$window" "$((WIDTH * 7 / 100))" "$((HEIGHT * 145 / 1000))" click 1
-xdotool key --delay 30 Tab
-for row in 1 2; do
-  for column in 1 2 3 4 5 6 7 8 9; do
-    xdotool key --delay 20 1 2 3 4 5 6 7 8 9
-    [ "$column" -lt 9 ] && xdotool key "$([ "$row" -eq 1 ] && echo Right || echo Left)"
-  done
-  xdotool key Down
-done
-sleep 1
-import -window root "$out/screenshot.png"
-quit_game
-for file in "$home/.config/$game_package/Sudoku.ini" "$saved" "$home/.local/share/$game_package/Score.lst"; do
-  [ -f "$file" ] || { cat "$work/game.log" >&2; fail "$file fehlt"; }
-done
-[ "$(stat -c %s "$saved")" -eq "$(stat -c %s "$work/first.sav")" ] || fail "ein anderes Spiel als das begonnene"
-[ "$(board "$saved")" != "$(board "$work/first.sav")" ] || fail "das Spiel hat keine Eingabe angenommen"
-# The points of the saved game, its second field.
-points=$(od -An -t d4 -j 4 -N 4 "$saved" | tr -d ' ')
-echo "gespielt: das begonnene Spiel fortgesetzt, Werte eingetragen, $points Punkte;" \
-  "Spielstand in ~/.local/share/$game_package/; Bild: build-package/screenshot.png"
+sed 's/^/autopkgtest: /' "$out/autopkgtest/summary"
+cat "$out/autopkgtest/play-stdout"
+cp "$out/autopkgtest/artifacts/screenshot.png" "$out/screenshot.png"
+echo "Bild: build-package/screenshot.png"
 
 # ---- 5. Purge ----
 step "apt purge"
@@ -189,4 +134,4 @@ system_snapshot > "$work/system.after"
 diff "$work/system.before" "$work/system.after" >&2 || fail "nach apt purge ist nicht alles wie vorher"
 echo "nach apt purge ist nichts übrig"
 echo
-echo "Pakete gebaut, lintian ohne Fehler und Warnungen, neben sudoku installiert, gespielt und restlos entfernt."
+echo "Pakete gebaut, lintian ohne Fehler und Warnungen, neben sudoku installiert, mit autopkgtest gespielt und restlos entfernt."

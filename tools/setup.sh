@@ -10,13 +10,13 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-tools-dev libqt6opengl6-dev qt6-translations-l10n
   qt6-svg-dev
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libfontconfig-dev
   libcanberra-dev sound-theme-freedesktop
   fonts-dejavu-core fonts-liberation fonts-wine
 )
 if [ "${1:-}" = "--package" ]; then
   PACKAGES+=(
-    debhelper dpkg-dev fakeroot lintian apt-file
+    debhelper dpkg-dev fakeroot lintian apt-file autopkgtest
     xvfb xauth xdotool x11-apps imagemagick
   )
 elif [ "${1:-}" != "--game" ]; then

@@ -96,6 +96,7 @@ cp "$manifest" "$work/manifest"
 expected=(
   "bin/$name" "lib/$name/sudoku" "lib/$name/installed"
   "share/help/de/$name/home.htm" "share/help/de/$name/style.css" "share/help/de/$name/bilder/spielfeld.png"
+  "share/help/de/$name/bilder/spielfeld@2x.png"
   "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
   "share/man/man6/$name.6" "share/man/de/man6/$name.6"
   "share/icons/hicolor/scalable/apps/$id.svg" "share/doc/$name/LICENSE"

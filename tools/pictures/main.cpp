@@ -2,8 +2,11 @@
 // sudoku-pictures: the pictures of the help pages and the screenshot, made by the game's
 // own windows at build time, off-screen, from fixed saved games, so the pictures always
 // show the program as it is.
-//   sudoku-pictures GAMES OUT
+//   sudoku-pictures GAMES OUT [2]
 // GAMES holds the saved games "spiel-3x3.sav" and "spiel-5x5.sav"; OUT receives the PNG files.
+// With 2 the pictures go to files named "name@2x.png", for screens with a scale factor of 2:
+// the caller starts the tool on such a screen (screen-2x.json), where the windows draw
+// every logical pixel as two by two, so they are the same pictures twice as wide and high.
 #include "core/Highscore.h"
 #include "shell/app/Session.h"
 #include "shell/common/ToolkitTexts.h"
@@ -17,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -34,9 +38,22 @@ using namespace sudoku;
 namespace {
 
 bool failed = false;
+// The pixel density the pictures are drawn at: 1, or 2 for the "@2x" files.
+int density = 1;
 
 void Save(const QPixmap& picture, const QString& out, const char* name) {
-    const QString file = QDir(out).filePath(QLatin1String(name));
+    QString fileName = QLatin1String(name);
+    if (density != 1)
+        fileName.insert(fileName.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(density));
+    const QString file = QDir(out).filePath(fileName);
+    // A window drawn at another density than the name says would be blurred or of the
+    // wrong size on the page.
+    if (picture.devicePixelRatio() != density) {
+        std::fprintf(stderr, "%s: mit Pixeldichte %g statt %d gezeichnet\n", qPrintable(file),
+                     picture.devicePixelRatio(), density);
+        failed = true;
+        return;
+    }
     if (picture.isNull() || !picture.save(file)) {
         std::fprintf(stderr, "%s: kann nicht geschrieben werden\n", qPrintable(file));
         failed = true;
@@ -93,6 +110,10 @@ QPixmap MenuPicture(QMenuBar* bar, const QString& title) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 4 && QByteArray(argv[3]) == "2") density = 2;
+    // The screen alone decides the density, not a scale factor the caller's desktop sets.
+    for (const char* factor : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
+        qunsetenv(factor);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sudoku"));
     // The menus' keys read "Strg+S" as in the game, not the toolkit's English "Ctrl+S".
@@ -101,8 +122,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const QStringList args = QApplication::arguments();
-    if (args.size() != 3) {
-        std::fputs("Aufruf: sudoku-pictures SPIELSTÄNDE AUSGABE\n", stderr);
+    if (args.size() != 3 && !(args.size() == 4 && density == 2)) {
+        std::fputs("Aufruf: sudoku-pictures SPIELSTÄNDE AUSGABE [2]\n", stderr);
         return 2;
     }
     const QDir games(args[1]);

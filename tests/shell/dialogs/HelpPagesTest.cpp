@@ -12,6 +12,8 @@
 #include <QStringDecoder>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace sudoku;
 
 namespace {
@@ -27,6 +29,11 @@ const QStringList Files = Pages + QStringList{QStringLiteral("style.css")};
 // The pictures the build draws into "bilder" beside the pages.
 const QStringList Pictures = QStringLiteral(SUDOKU_HELP_PICTURES).split(QLatin1Char(','));
 
+// The name of a picture drawn at twice the density: "x.png" → "x@2x.png".
+QString Double(QString picture) {
+    return picture.insert(picture.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+}
+
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -37,7 +44,8 @@ QString ReadPage(const QString& name) {
     return QString::fromUtf8(ReadBytes(SourceDir + QLatin1Char('/') + name));
 }
 
-// The values of every href and src attribute of a page or style sheet, and of url(...).
+// The values of every href and src attribute of a page or style sheet, of url(...), and the
+// addresses a srcset offers.
 QStringList References(const QString& text) {
     QStringList refs;
     static const QRegularExpression attribute(QStringLiteral("\\b(?:href|src)\\s*=\\s*\"([^\"]*)\""),
@@ -47,6 +55,11 @@ QStringList References(const QString& text) {
     for (const auto& re : {attribute, cssUrl})
         for (auto it = re.globalMatch(text); it.hasNext();)
             refs << it.next().captured(1);
+    static const QRegularExpression srcset(QStringLiteral("\\bsrcset\\s*=\\s*\"([^\"]*)\""),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (auto it = srcset.globalMatch(text); it.hasNext();)
+        for (const QString& candidate : it.next().captured(1).split(QLatin1Char(',')))
+            refs << candidate.trimmed().section(QLatin1Char(' '), 0, 0);
     return refs;
 }
 
@@ -180,7 +193,9 @@ private Q_SLOTS:
             const QString anchor = hash < 0 ? QString() : ref.mid(hash + 1);
             const QString target = file.isEmpty() ? name : file;
             if (target.startsWith(QStringLiteral("bilder/"))) {
-                QVERIFY2(Pictures.contains(target.mid(7)),
+                const QString picture = target.mid(7);
+                QVERIFY2(std::any_of(Pictures.begin(), Pictures.end(),
+                                     [&](const QString& p) { return picture == p || picture == Double(p); }),
                          qPrintable(name + QStringLiteral(" shows ") + ref));
                 continue;
             }
@@ -194,19 +209,25 @@ private Q_SLOTS:
     }
 
     // Every picture the build draws is shown on a page, with a text for readers who cannot
-    // see it; the pages name no sizes, so a picture may change with the game.
+    // see it; the pages name no sizes, so a picture may change with the game. Each is offered
+    // at twice the density too, for screens with a scale factor of 2, where a picture twice
+    // as wide and high takes the place of the ordinary one.
     void everyPictureIsShown() {
         static const QRegularExpression image(
-            QStringLiteral("<img (?:class=\"doppelt\" )?src=\"bilder/([^\"]+)\" alt=\"[^\"]+\">"));
+            QStringLiteral("<img (?:class=\"doppelt\" )?src=\"bilder/([^\"]+)\\.png\" "
+                           "srcset=\"bilder/\\1\\.png 1x, bilder/\\1@2x\\.png 2x\" alt=\"[^\"]+\">"));
         QSet<QString> shown;
         for (const QString& page : Pages) {
             const QString text = ReadPage(page);
             QCOMPARE(text.count(QStringLiteral("<img")), text.count(image));
             for (auto it = image.globalMatch(text); it.hasNext();) {
-                const QRegularExpressionMatch m = it.next();
-                const QImage picture(CopyDir + QStringLiteral("/bilder/") + m.captured(1));
-                QVERIFY2(!picture.isNull(), qPrintable(m.captured(1)));
-                shown.insert(m.captured(1));
+                const QString name = it.next().captured(1) + QStringLiteral(".png");
+                const QImage picture(CopyDir + QStringLiteral("/bilder/") + name);
+                const QImage twice(CopyDir + QStringLiteral("/bilder/") + Double(name));
+                QVERIFY2(!picture.isNull(), qPrintable(name));
+                QVERIFY2(!twice.isNull(), qPrintable(Double(name)));
+                QCOMPARE(twice.size(), picture.size() * 2);
+                shown.insert(name);
             }
         }
         for (const QString& picture : Pictures)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar: panel widths, its texts in full at the design face and at bigger desktop
 // fonts, and a message too long for its panel shortened with "…" and offered whole as the
-// panel's tooltip.
+// panel's tooltip. Run a second time on a desktop without the design face, where the
+// texts must show in full in the substitute face as well.
 #include "shell/window/StatusBar.h"
 #include "shell/window/ShellAccessible.h"
+#include "widgets/DesignFaces.h"
 
 #include "Render.h"
 #include "widgets/AccessibleParts.h"
@@ -30,6 +32,8 @@ namespace {
 const QString WrongNumber = QStringLiteral("Diese Zahl führt hier nicht zur Lösung.");
 // The status bar's width in the window's design size.
 constexpr int DesignWidth = 454;
+// Set in the run without the design face.
+bool withoutFace = false;
 
 // The screen's font resolution: 96 dpi usually, more where the player asks for bigger text.
 qreal DpiY() {
@@ -75,6 +79,11 @@ private Q_SLOTS:
         InstallAccessibility();
         // Events reach the test as they would reach a screen reader.
         SetAccessibleEventSink(Record);
+        if (qEnvironmentVariableIsSet("SUDOKU_TEST_FACE_FOLDER")) {
+            SetDesignFaceFolder(qEnvironmentVariable("SUDOKU_TEST_FACE_FOLDER"));
+            withoutFace = true;
+            QCOMPARE(int(LoadDesignFaces()), int(TDesignFace::Missing));
+        }
     }
 
     // Score, time and message are named by what they show; a new message is told at once.
@@ -123,16 +132,23 @@ private Q_SLOTS:
     }
 
     // The design face: the stand-in for "Tahoma" is loaded, at 8 points beside the usual
-    // desktop text, and the panels keep their design widths with it.
+    // desktop text, and the panels keep their design widths with it. Without it the
+    // substitute face takes its place, and the panels widen where it is wider.
     void designFaceAndWidths() {
         QCOMPARE(QFontInfo(QApplication::font()).pointSizeF(), 9.0);
         TStatusBar bar;
         bar.resize(DesignWidth, bar.height());
-        QCOMPARE(QFontInfo(bar.font()).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(QFontInfo(bar.font()).family() == QStringLiteral("Tahoma"), !withoutFace);
         QCOMPARE(bar.font().pointSizeF(), 8.0 * Scale(9.0) * 96.0 / DpiY());
-        QCOMPARE(bar.height(), TStatusBar::BarHeight);
+        QCOMPARE(bar.height(), std::max(TStatusBar::BarHeight, bar.fontMetrics().height() + 6));
         bar.SetPanelText(TStatusPanel::Points, QStringLiteral("12345 Punkte"));
         bar.SetPanelText(TStatusPanel::Time, QStringLiteral("Spielzeit:00:00:00"));
+        if (withoutFace) {
+            QVERIFY(bar.PanelRect(TStatusPanel::Points).width() >= Scaled(80));
+            QVERIFY(bar.PanelRect(TStatusPanel::Time).width() >= Scaled(120));
+            return;
+        }
+        QCOMPARE(bar.height(), TStatusBar::BarHeight);
         QCOMPARE(bar.PanelRect(TStatusPanel::Points).width(), Scaled(80));
         QCOMPARE(bar.PanelRect(TStatusPanel::Time).width(), Scaled(120));
     }
@@ -196,6 +212,9 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
         QCOMPARE(bar.ShownText(panel), text);
         QVERIFY(bar.PanelToolTip(panel).isEmpty());
+        // Measured in the face the bar actually draws with.
+        QVERIFY2(bar.fontMetrics().horizontalAdvance(text) <= area.width(),
+                 qPrintable(QFontInfo(bar.font()).family()));
 
         QCOMPARE(bar.font().pointSizeF(), 8.0 * scale * 96.0 / DpiY());
         QVERIFY(bar.height() >= std::lround(TStatusBar::BarHeight * scale));
