@@ -8,8 +8,8 @@
 
 #include "FakeHost.h"
 #include "StartedGame.h"
+#include "TestDir.h"
 
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,7 +21,7 @@ using namespace sudoku;
 
 namespace {
 
-std::string Folder(const QTemporaryDir& dir) {
+std::string Folder(const test::TestDir& dir) {
     return dir.path().toStdString() + "/";
 }
 
@@ -64,7 +64,7 @@ private Q_SLOTS:
 };
 
 void PBarTest::afterANewGame() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     test::StartedGame started(Folder(dir));
     TForm1& form = started.Form;
     QCOMPARE(form.Game().CountFilled(), 53);
@@ -76,7 +76,7 @@ void PBarTest::afterANewGame() {
 }
 
 void PBarTest::afterALoad() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     test::StartedGame started(Folder(dir));
     TForm1& form = started.Form;
 
@@ -134,7 +134,7 @@ private:
 // never twice in a row with the same end, and events posted meanwhile still run while
 // the puzzle is generated.
 void PBarTest::generationRepaintsOnlyChangedPixels() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     test::StartedGame started(Folder(dir));
     TForm1& form = started.Form;
     form.show();

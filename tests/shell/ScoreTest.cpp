@@ -5,6 +5,7 @@
 
 #include "HighscoreFile.h"
 #include "ModalTools.h"
+#include "TestDir.h"
 #include "ToolbarPictures.h"
 
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -56,7 +56,7 @@ std::string Le32(std::int32_t value) {
 
 // A fresh folder as the program's directory, with its trailing separator.
 struct AppFolder {
-    QTemporaryDir dir;
+    test::TestDir dir;
     std::string Path() const { return dir.path().toStdString() + "/"; }
     std::string ScoreFile() const { return Path() + "Score.lst"; }
 };

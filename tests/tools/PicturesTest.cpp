@@ -4,13 +4,13 @@
 // started in this program.
 #include "Form1.h"
 #include "StartedGame.h"
+#include "TestDir.h"
 #include "ToolkitTexts.h"
 
 #include <QAction>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace sudoku;
@@ -50,7 +50,7 @@ private Q_SLOTS:
         QFETCH(QString, menu);
         QFETCH(QString, file);
         QFETCH(QStringList, keys);
-        QTemporaryDir dir;
+        test::TestDir dir;
         test::StartedGame started(dir.path().toStdString() + "/");
         TForm1& form = started.Form;
         form.show();
