@@ -128,7 +128,9 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(test::EndWithTest());
-        testFolder = std::make_unique<test::TestFolder>();
+        // In the folder of this test process; a short name, as the socket of a game run as
+        // another player lies below it.
+        testFolder = std::make_unique<test::TestFolder>("e2e-XXXXXX");
         root = testFolder->Path();
         ASSERT_FALSE(root.empty()) << "no temporary folder";
         // The game may run as another player.

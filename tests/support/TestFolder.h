@@ -23,12 +23,13 @@ inline bool KeepTestFiles() {
 }
 
 // A fresh folder, removed with this object unless the files are to be kept. Its path is
-// empty when none could be made.
+// empty when none could be made. name: a template for mkdtemp, for a folder inside one of
+// the tests' own.
 class TestFolder {
 public:
-    TestFolder() {
+    explicit TestFolder(const char* name = TestFolderName) {
         std::error_code error;
-        std::string path = (std::filesystem::temp_directory_path(error) / TestFolderName).string();
+        std::string path = (std::filesystem::temp_directory_path(error) / name).string();
         if (!error && ::mkdtemp(path.data()) != nullptr) path_ = path;
     }
     ~TestFolder() {
