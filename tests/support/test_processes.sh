@@ -13,8 +13,8 @@
 #   test_processes.sh start RUN         before a run: ends what an earlier run left behind
 #                                       and empties RUN
 #   test_processes.sh check RUN         after a run: names what is left in RUN, processes
-#                                       and folders, ends and removes it, and fails if
-#                                       there was any
+#                                       and folders, ends and removes it and RUN, and
+#                                       fails if there was any
 # A shell test sources this file and calls end_with_test first thing; the functions hold
 # under set -e.
 
@@ -166,6 +166,8 @@ check)
     fi
   fi
   [ "$left" -eq 0 ] && echo "Nichts übrig nach den Tests."
+  # The run's folder itself too, unless it holds what is to be kept.
+  rmdir "$run" 2>/dev/null
   exit "$left"
   ;;
 *)
