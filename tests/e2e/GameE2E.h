@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The end-to-end fixture: the real program copied into a fresh folder, a virtual X display
 // of its own, the keys and waits of a player, and the game's end judged by how it ended.
+// Whatever a test starts ends with it, also when it fails: each program runs in a process
+// group of its own, which the teardown ends with everything in it (the help viewer the
+// game started, stopped or not), and the test's guard ends what is left should the test
+// itself be killed.
 #pragma once
 
+#include "TestFolder.h"
+#include "TestProcesses.h"
 #include "core/GameRecord.h"
 #include "files/HighscoreFile.h"
 #include "files/IniFile.h"
@@ -19,10 +25,12 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -52,12 +60,17 @@ inline std::int32_t TimeOf(const std::string& save) {
 // for two cores at a load of ten, where the game can take many seconds to show a window.
 constexpr auto Patience = 60000ms;
 
-// errors and output: where the program's error output and output go; nowhere when empty.
+// Starts a program in a process group of its own; it dies with this process. errors and
+// output: where the program's error output and output go; nowhere when empty.
 inline pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder,
                    const std::vector<std::string>& env, const fs::path& errors = {},
                    const fs::path& output = {}) {
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
         if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
         for (const std::string& e : env)
             putenv(const_cast<char*>(e.c_str()));
@@ -72,6 +85,7 @@ inline pid_t Spawn(const std::vector<std::string>& args, const fs::path& folder,
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    if (pid > 0) setpgid(pid, pid); // also here, so the group exists before the caller ends it
     return pid;
 }
 
@@ -89,24 +103,45 @@ inline bool WaitFor(pid_t pid, std::chrono::milliseconds limit, int* status = nu
     return false;
 }
 
+// Ends a process group this test started, stopped members included (SIGCONT, then
+// SIGKILL), and collects its first process once that is this test's child. A number that
+// meanwhile names a process of someone else is left alone.
+inline void EndGroup(pid_t group) {
+    if (group <= 0 || (kill(group, 0) == 0 && !test::OfThisTest(group))) return;
+    kill(-group, SIGCONT);
+    kill(-group, SIGKILL);
+    if (waitpid(group, nullptr, WNOHANG) == 0) WaitFor(group, Patience);
+}
+
 class GameE2E : public testing::Test {
 protected:
-    fs::path folder;
+    std::unique_ptr<test::TestFolder> testFolder;
+    fs::path root;   // the test's folder: the game's folder and what the test keeps beside it
+    fs::path folder; // the game's folder
     std::string display;
     pid_t xvfb = -1;
     pid_t game = -1;
-    int gameStatus = -1; // how the last game ended, once it did
-    fs::path gameErrors; // where the game's error output goes
-    std::string window;  // the window WaitForWindow found last
+    std::vector<pid_t> games; // the process groups of every start of the game, for the teardown
+    int gameStatus = -1;      // how the last game ended, once it did
+    fs::path gameErrors;      // where the game's error output goes
+    std::string window;       // the window WaitForWindow found last
 
     void SetUp() override {
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        folder = fs::temp_directory_path() / ("sudoku-e2e-" + std::to_string(getpid()) + "-" + name);
-        fs::remove_all(folder);
+        ASSERT_TRUE(test::EndWithTest());
+        // In the folder of this test process; a short name, as the socket of a game run as
+        // another player lies below it.
+        testFolder = std::make_unique<test::TestFolder>("e2e-XXXXXX");
+        root = testFolder->Path();
+        ASSERT_FALSE(root.empty()) << "no temporary folder";
+        // The game may run as another player.
+        fs::permissions(root,
+                        fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec,
+                        fs::perm_options::add);
+        folder = root / "game";
         fs::create_directories(folder);
         fs::copy_file(SUDOKU_EXE, folder / "sudoku");
-        gameErrors = folder.parent_path() / (folder.filename().string() + ".err");
+        gameErrors = root / "game.err";
         StartDisplay();
         ASSERT_FALSE(display.empty()) << "no virtual display";
         ASSERT_EQ(Xdo({"getdisplaygeometry"}), 0) << "no virtual display " << display;
@@ -137,20 +172,32 @@ protected:
         if (!number.empty()) display = ":" + number;
     }
 
+    // Every game of the test, with whatever it started, then the display; then the
+    // test's folder. Also after a failed check, which may leave a game running, stopped,
+    // or ended with its help viewer still there.
     void TearDown() override {
-        if (GameRunning()) {
-            kill(game, SIGKILL);
-            WaitFor(game, Patience);
-        }
+        for (const pid_t group : games)
+            EndGroup(group);
+        games.clear();
+        game = -1;
         if (xvfb > 0) {
+            // Asked first, the server removes its lock file and socket.
             kill(xvfb, SIGTERM);
-            if (!WaitFor(xvfb, Patience)) {
-                kill(xvfb, SIGKILL);
-                WaitFor(xvfb, Patience);
-            }
+            WaitFor(xvfb, Patience);
+            EndGroup(xvfb); // what is left of it
+            xvfb = -1;
         }
-        fs::remove_all(folder);
-        fs::remove(gameErrors);
+        testFolder.reset();
+    }
+
+    // Starts the game (or another start of it) on the display, and notes its process group
+    // for the teardown. env: further variables of its environment.
+    pid_t StartProgram(const std::vector<std::string>& args, const fs::path& programFolder,
+                       const fs::path& errors, std::vector<std::string> env = {}) {
+        env.insert(env.end(), {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LANG=de_DE.UTF-8"});
+        const pid_t pid = Spawn(args, programFolder, env, errors);
+        games.push_back(pid);
+        return pid;
     }
 
     // Runs a command on the display: its exit code, or -1 when it did not end in time.
@@ -158,8 +205,11 @@ protected:
     int RunOnDisplay(const std::vector<std::string>& command, const fs::path& output = {}) {
         const pid_t pid = Spawn(command, {}, {"DISPLAY=" + display}, {}, output);
         int status = 0;
-        if (!WaitFor(pid, Patience, &status)) {
-            kill(pid, SIGKILL);
+        const bool ended = WaitFor(pid, Patience, &status);
+        // Also what it left in its group, as a clipboard tool may.
+        kill(-pid, SIGCONT);
+        kill(-pid, SIGKILL);
+        if (!ended) {
             WaitFor(pid, Patience);
             return -1;
         }
@@ -168,7 +218,7 @@ protected:
 
     // The output of a command on the display, or nothing when it failed.
     std::optional<std::string> OutputOnDisplay(const std::vector<std::string>& command) {
-        const fs::path output = folder.parent_path() / (folder.filename().string() + ".out");
+        const fs::path output = root / "display.out";
         const int code = RunOnDisplay(command, output);
         std::string text = ReadFile(output);
         fs::remove(output);
@@ -228,8 +278,7 @@ protected:
     // same title) is shown. Its error output goes to errors, when given.
     testing::AssertionResult Start(const fs::path& errors = {}) {
         if (!errors.empty()) gameErrors = errors;
-        game = Spawn({(folder / "sudoku").string()}, folder,
-                     {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LANG=de_DE.UTF-8"}, gameErrors);
+        game = StartProgram({(folder / "sudoku").string()}, folder, gameErrors);
         return WaitForWindow("^Sudoku$");
     }
 

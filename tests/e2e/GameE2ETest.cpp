@@ -132,7 +132,7 @@ TEST_F(GameE2E, DamagedSaveIsKeptAsideBeforeANewGameIsSaved) {
     const std::string cut = ReadFile(folder / "Default.sav").substr(0, 600);
     std::ofstream(folder / "Default.sav", std::ios::binary | std::ios::trunc) << cut;
     std::ofstream(folder / "Default.sav.bak", std::ios::binary) << "an older backup";
-    const fs::path log = folder.parent_path() / (folder.filename().string() + ".log");
+    const fs::path log = root / "game.log";
 
     // The error box comes up while the game starts; by then the file is already aside.
     ASSERT_TRUE(Start(log));
@@ -154,7 +154,6 @@ TEST_F(GameE2E, DamagedSaveIsKeptAsideBeforeANewGameIsSaved) {
         << text;
     EXPECT_EQ(ReadFile(folder / "Default.sav").size(), 1312u);
     EXPECT_EQ(ReadFile(folder / "Default.sav.bak"), cut);
-    fs::remove(log);
 }
 
 TEST_F(GameE2E, FullDiskIsReportedOncePerFileAndKeepsEveryFile) {
@@ -186,7 +185,7 @@ TEST_F(GameE2E, FullDiskIsReportedOncePerFileAndKeepsEveryFile) {
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
             ;
     }
-    const fs::path log = folder.parent_path() / (folder.filename().string() + ".log");
+    const fs::path log = root / "game.log";
 
     ASSERT_TRUE(Start(log));
     const std::string mainWindow = window;
@@ -224,7 +223,6 @@ TEST_F(GameE2E, FullDiskIsReportedOncePerFileAndKeepsEveryFile) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names,
               (std::vector<std::string>{"Default.sav", "Füller", "Score.lst", "Sudoku.ini", "sudoku"}));
-    fs::remove(log);
 }
 
 } // namespace

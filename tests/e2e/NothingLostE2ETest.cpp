@@ -49,31 +49,15 @@ template <typename Check> bool Eventually(Check check) {
 
 class NothingLostE2E : public GameE2E {
 protected:
-    std::vector<pid_t> others; // further games of a test, ended at its end
-
-    void TearDown() override {
-        for (const pid_t pid : others) {
-            ::kill(pid, SIGCONT);
-            ::kill(pid, SIGKILL);
-            WaitFor(pid, Patience);
-        }
-        if (game > 0) ::kill(game, SIGCONT);
-        GameE2E::TearDown();
-    }
-
     // Another start of the program in a folder, its error output to errors.
     pid_t StartAnother(const fs::path& programFolder, const fs::path& errors) {
-        const pid_t pid = Spawn({(programFolder / "sudoku").string()}, programFolder,
-                                {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LANG=de_DE.UTF-8"}, errors);
-        others.push_back(pid);
-        return pid;
+        return StartProgram({(programFolder / "sudoku").string()}, programFolder, errors);
     }
 
     // Waits until another start has ended; true when it ended by itself with exit code 0.
     bool EndedByItself(pid_t pid) {
         int status = -1;
         if (!WaitFor(pid, Patience, &status)) return false;
-        others.erase(std::remove(others.begin(), others.end(), pid), others.end());
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
@@ -131,7 +115,7 @@ TEST_P(SecondStartE2E, ShowsTheFirstGameAndLosesNothing) {
     const std::string first = window;
 
     // A game in a folder of its own runs beside it, and its window covers the first one.
-    const fs::path otherFolder = folder.string() + "-andere";
+    const fs::path otherFolder = root / "andere";
     fs::create_directories(otherFolder);
     fs::copy_file(folder / "sudoku", otherFolder / "sudoku", fs::copy_options::overwrite_existing);
     const pid_t other = StartAnother(otherFolder, {});
@@ -140,7 +124,7 @@ TEST_P(SecondStartE2E, ShowsTheFirstGameAndLosesNothing) {
     ASSERT_TRUE(Eventually([&] { return Above(otherWindow, first); }));
 
     const auto before = FilesIn(folder);
-    const fs::path secondErrors = folder.string() + "-zweiter.err";
+    const fs::path secondErrors = root / "zweiter.err";
     if (!firstEndsFirst) {
         const pid_t second = StartAnother(folder, secondErrors);
         EXPECT_TRUE(EndedByItself(second)) << ReadFile(secondErrors);
@@ -165,7 +149,6 @@ TEST_P(SecondStartE2E, ShowsTheFirstGameAndLosesNothing) {
         EXPECT_TRUE(EndedByItself(second)) << ReadFile(secondErrors);
         EXPECT_NE(ReadFile(secondErrors).find(folder.string()), std::string::npos) << ReadFile(secondErrors);
     }
-    fs::remove(secondErrors);
 
     // The first game's end as it would be alone: its highscore kept, its finished game
     // gone, and nothing of the second start.
@@ -184,7 +167,6 @@ TEST_P(SecondStartE2E, ShowsTheFirstGameAndLosesNothing) {
     ::kill(other, SIGTERM);
     EXPECT_TRUE(EndedByItself(other));
     EXPECT_EQ(ReadFile(otherFolder / "Default.sav").size(), 1312u);
-    fs::remove_all(otherFolder);
 
     // The files are free again: the next start is a game of its own, a new one of the
     // finished game's shape.
@@ -274,7 +256,7 @@ TEST_P(StartUpBoxE2E, SignalClosesTheBoxAndTheGame) {
         fs::create_symlink("/proc/self/mem", folder / "Sudoku.ini");
         break;
     }
-    const fs::path log = folder.string() + ".log";
+    const fs::path log = root / "game.log";
     ASSERT_TRUE(Start(log));
     // The box is up once the game has said it on its error output too.
     ASSERT_TRUE(Eventually([&] { return !ErrorLines(log).empty(); })) << GameReport();
@@ -296,7 +278,6 @@ TEST_P(StartUpBoxE2E, SignalClosesTheBoxAndTheGame) {
         EXPECT_EQ(fs::read_symlink(folder / "Sudoku.ini.bak"), "/proc/self/mem");
         break;
     }
-    fs::remove(log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, StartUpBoxE2E,
@@ -318,6 +299,7 @@ TEST_P(UnreadableSettingsE2E, ReportedKeptAsideAndWrittenAnew) {
     const fs::path ini = folder / "Sudoku.ini";
     const std::string original = "[Sudoku]\nGameSize=3\nPanik=1\n";
     std::vector<std::string> runAs;
+    std::vector<std::string> env;
     if (modeZero) {
         std::ofstream(ini) << original;
         fs::permissions(ini, fs::perms::none);
@@ -327,15 +309,21 @@ TEST_P(UnreadableSettingsE2E, ReportedKeptAsideAndWrittenAnew) {
                 ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
             ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
             runAs = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+            // A temporary folder the player may write, for the socket of a game without a
+            // runtime folder.
+            const fs::path temporary = root / "tmp";
+            fs::create_directory(temporary);
+            ASSERT_EQ(::chown(temporary.c_str(), 65534, 65534), 0);
+            env.push_back("TMPDIR=" + temporary.string());
         }
     } else {
         fs::create_symlink("/proc/self/mem", ini);
     }
-    const fs::path log = folder.string() + ".log";
+    const fs::path log = root / "game.log";
     std::vector<std::string> command = runAs;
     command.push_back((folder / "sudoku").string());
     gameErrors = log;
-    game = Spawn(command, folder, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LANG=de_DE.UTF-8"}, log);
+    game = StartProgram(command, folder, log, env);
     ASSERT_TRUE(WaitForWindow("^Sudoku$"));
     const std::string box = window;
     ASSERT_TRUE(Eventually([&] { return !ErrorLines(log).empty(); })) << GameReport();
@@ -377,12 +365,11 @@ TEST_P(UnreadableSettingsE2E, ReportedKeptAsideAndWrittenAnew) {
     fs::remove(log);
     command = runAs;
     command.push_back((folder / "sudoku").string());
-    game = Spawn(command, folder, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LANG=de_DE.UTF-8"}, log);
+    game = StartProgram(command, folder, log, env);
     ASSERT_TRUE(WaitForWindow("^Sudoku$"));
     Keys({"alt+s", "Up", "Return"});
     ASSERT_TRUE(Ended());
     EXPECT_TRUE(ErrorLines(log).empty()) << ReadFile(log);
-    fs::remove(log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSettingsE2E, testing::Bool(),

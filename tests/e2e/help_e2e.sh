@@ -34,13 +34,20 @@ game_report() {
   tail -n 20 "$work/game.log" >&2
 }
 
-work=$(mktemp -d)
+# Everything the test starts and writes, also when it fails: the game, the viewers, the
+# display, and the folder.
+source "$(dirname "$0")/../support/test_processes.sh"
+end_with_test
+work=$test_dir
 xvfb=""
 game=""
 cleanup() {
-  [ -n "$game" ] && kill -9 "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+  # Asked first, the server removes its lock file and socket.
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    for _ in $(seq 1 50); do kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+  fi
+  end_test
 }
 trap cleanup EXIT
 # A portable game of its own, so the build folder's files stay untouched.

@@ -2,13 +2,15 @@
 // A fresh folder per test, removed afterwards, and small file helpers.
 #pragma once
 
+#include "TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,14 +19,11 @@ namespace sudoku::test {
 class TempDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string templ = (std::filesystem::temp_directory_path() / "sudoku-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir_ = templ;
+        folder_ = std::make_unique<TestFolder>();
+        dir_ = folder_->Path();
+        ASSERT_FALSE(dir_.empty()) << "no temporary folder";
     }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    void TearDown() override { folder_.reset(); }
 
     std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -46,6 +45,7 @@ protected:
         return names;
     }
 
+    std::unique_ptr<TestFolder> folder_;
     std::filesystem::path dir_;
 };
 

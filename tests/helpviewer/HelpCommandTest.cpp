@@ -4,6 +4,8 @@
 // ends (its standard input closes) or when its window is closed.
 #include "helpviewer/HelpCommand.h"
 
+#include "TestProcesses.h"
+
 #include <QProcess>
 #include <QtTest>
 
@@ -13,6 +15,9 @@ class HelpCommandTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The viewers started here end with this test, also should it be aborted.
+    void initTestCase() { QVERIFY(test::EndWithTest()); }
+
     void roundTrip_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<quint64>("window");

@@ -3,6 +3,8 @@
 // message for missing pages, closing, and the browser really loading the pages the build
 // copied and following their links.
 #include "helpviewer/HelpWindow.h"
+#include "TestDir.h"
+#include "TestProcesses.h"
 #include "helpviewer/HelpCommand.h"
 
 #include <QApplication>
@@ -12,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -59,6 +60,9 @@ class HelpTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The browser engine's processes end with this test, also should it be aborted.
+    void initTestCase() { QVERIFY(test::EndWithTest()); }
+
     // Runs before any browser exists; the variable is put back afterwards.
     void sandboxSwitchOnlyForRootAndNeverOverridden() {
         const char* const name = "QTWEBENGINE_DISABLE_SANDBOX";
@@ -133,7 +137,7 @@ private Q_SLOTS:
     }
 
     void missingPagesAreExplained() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         QVERIFY(dir.isValid());
         THelpWindow help;
         CloseWhenShown(help);
@@ -156,7 +160,7 @@ private Q_SLOTS:
     // The real pages: the browser shows the start page and follows a link; Escape in the
     // page closes the window.
     void showsThePagesAndFollowsLinks() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         QVERIFY(dir.isValid());
         const QString appDir = dir.path() + QStringLiteral("/Mein Spiel #1/");
         QVERIFY(CopyHelp(appDir));

@@ -9,8 +9,9 @@ set -euo pipefail
 game=$1
 version=$2
 fail() { echo "FEHLER: $*" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../support/test_processes.sh"
+end_with_test
+work=$test_dir
 program=$(basename "$game")
 
 run() {

@@ -20,8 +20,11 @@ name=$2
 id=$3
 fail() { echo "FEHLER: $*" >&2; exit 1; }
 
-work=$(mktemp -d)
-chmod 755 "$work"
+# Everything the test starts (the display, the game, what the desktop's tools start for it)
+# and writes ends with it, also when it fails.
+source "$(dirname "$0")/../support/test_processes.sh"
+end_with_test
+work=$test_dir
 manifest=$build/install_manifest.txt
 folders=$build/install_folders.txt
 source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
@@ -29,15 +32,16 @@ xvfb=""
 game=""
 gamepid=""
 cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$gamepid" ] && kill "$gamepid" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  # Asked first, the server removes its lock file and socket.
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    for _ in $(seq 1 50); do kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+  fi
   # The developer's own record of an install stays as it was.
   for record in "$manifest" "$folders"; do
     if [ -f "$work/$(basename "$record").saved" ]; then mv "$work/$(basename "$record").saved" "$record"; else rm -f "$record"; fi
   done
-  chmod -R u+w "$work" 2>/dev/null || true
-  rm -rf "$work"
+  end_test
 }
 trap cleanup EXIT
 for record in "$manifest" "$folders"; do

@@ -4,6 +4,7 @@
 // started in this program. Run once on an ordinary screen and once on one at twice the
 // pixel density, against the "@2x" pictures: those are drawn at that density, not enlarged.
 #include "StartedGame.h"
+#include "TestDir.h"
 #include "shell/common/ToolkitTexts.h"
 #include "shell/window/Form1.h"
 
@@ -11,7 +12,6 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace sudoku;
@@ -67,7 +67,7 @@ private Q_SLOTS:
         QFETCH(QString, menu);
         QFETCH(QString, file);
         QFETCH(QStringList, keys);
-        QTemporaryDir dir;
+        test::TestDir dir;
         test::StartedGame started(dir.path().toStdString() + "/");
         TForm1& form = started.Form;
         form.show();

@@ -3,8 +3,9 @@
 # sudoku-gen from the outside: usage errors, seeds that repeat and seeds that differ.
 set -u
 gen="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../support/test_processes.sh"
+end_with_test
+work=$test_dir
 fail=0
 check() { if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi; }
 

@@ -7,10 +7,10 @@
 #include "shell/dialogs/Help.h"
 
 #include "InstallNames.h"
+#include "TestDir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <unistd.h>
@@ -62,7 +62,7 @@ private:
     std::optional<QByteArray> old_;
 };
 
-std::string Folder(const QTemporaryDir& dir, const char* below) {
+std::string Folder(const test::TestDir& dir, const char* below) {
     return QFile::encodeName(dir.path()).toStdString() + below;
 }
 
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, data);
         QFETCH(QString, expectedConfig);
         QFETCH(QString, expectedData);
-        QTemporaryDir root;
+        test::TestDir root;
         const QByteArray base = QFile::encodeName(root.path());
         const auto value = [&base](QByteArray text) {
             return text == "-" ? std::nullopt : std::optional<QByteArray>(text.replace('@', base));
@@ -142,7 +142,7 @@ private Q_SLOTS:
     // Installed is what the install's marker says, whether the folder may be written or
     // not: a per-user install can write its program folder and is still installed.
     void installedProgramsUseThePlayersFolders() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         const std::string appDir = Folder(dir, "/");
         QVERIFY(!InstalledProgram(appDir));
         QVERIFY(PortableProgram(appDir));
@@ -166,7 +166,7 @@ private Q_SLOTS:
     void unusableFoldersAreNamed() {
         QFETCH(QString, blockedBy);
         QFETCH(QString, reason);
-        QTemporaryDir dir;
+        test::TestDir dir;
         Write(dir.path() + QStringLiteral("/") + blockedBy, "not a folder");
         TFileLocations where = ChooseFileLocations(Folder(dir, "/app/"), false, Folder(dir, "/conf/game/"),
                                                    Folder(dir, "/data/game/"));
@@ -187,7 +187,7 @@ private Q_SLOTS:
 
     void bothUnusableFoldersAreNamedInOneText() {
         if (geteuid() == 0) QSKIP("root writes every folder whatever its permissions say");
-        QTemporaryDir dir;
+        test::TestDir dir;
         QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/locked")));
         QFile::setPermissions(dir.path() + QStringLiteral("/locked"), QFile::ReadOwner | QFile::ExeOwner);
         TFileLocations where = ChooseFileLocations(Folder(dir, "/app/"), false, Folder(dir, "/locked/conf/"),
@@ -204,7 +204,7 @@ private Q_SLOTS:
     }
 
     void usableFoldersAreCreatedAndSayNothing() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         TFileLocations where = ChooseFileLocations(Folder(dir, "/app/"), false, Folder(dir, "/a/b/conf/"),
                                                    Folder(dir, "/c/data/"));
         PrepareFolders(where);
@@ -215,7 +215,7 @@ private Q_SLOTS:
     }
 
     void writableFolders() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         QVERIFY(FolderWritable(dir.path().toStdString() + "/"));
         QVERIFY(!FolderWritable(dir.path().toStdString() + "/missing/"));
         QVERIFY(!FolderWritable(""));
@@ -228,7 +228,7 @@ private Q_SLOTS:
     // The first start of an installed game copies the files beside the program, byte for
     // byte; later starts never bring a file back that the game has since deleted.
     void filesBesideTheProgramAreTakenOverOnce() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         const QString app = dir.path() + QStringLiteral("/app/");
         Write(app + "Sudoku.ini", IniBytes);
         Write(app + "Default.sav", SaveBytes);
@@ -252,7 +252,7 @@ private Q_SLOTS:
     }
 
     void thePlayersOwnFilesAreNeverReplaced() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         const QString app = dir.path() + QStringLiteral("/app/");
         Write(app + "Default.sav", SaveBytes);
         Write(app + "Score.lst", ScoreBytes);
@@ -271,7 +271,7 @@ private Q_SLOTS:
     // the former folders come first, those beside the program fill the gaps, and nothing
     // is taken from anywhere once the player has settings of the new name.
     void formerFoldersAreTakenOverFirst() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         const std::string appDir = Folder(dir, "/app/");
         Write(dir.path() + "/app/Default.sav", "beside");
         Write(dir.path() + "/app/Score.lst", ScoreBytes);
@@ -295,7 +295,7 @@ private Q_SLOTS:
     }
 
     void aPortableFolderTakesNothingOver() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         Write(dir.path() + "/Score.lst", ScoreBytes);
         const std::string appDir = dir.path().toStdString() + "/";
         const TFileLocations where = ChooseFileLocations(appDir, true, appDir + "conf/", appDir + "data/");
@@ -304,7 +304,7 @@ private Q_SLOTS:
     }
 
     void helpBesideTheProgramComesFirst() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         const QString program = dir.path() + QStringLiteral("/lib/") + QString::fromUtf8(InstalledName) + "/";
         const QString installed =
             QDir::cleanPath(program + QStringLiteral(SUDOKU_HELP_FROM_PROGRAM) + QStringLiteral("/home.htm"));

@@ -5,6 +5,8 @@
 // lives on or a killed game left its socket behind; a holder that does not answer is told
 // apart from one that does.
 #include "shell/app/SingleInstance.h"
+#include "TestDir.h"
+#include "TestProcesses.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -13,7 +15,6 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -31,7 +32,7 @@ using TStart = TSingleInstance::TStart;
 
 namespace {
 
-std::string Folder(const QTemporaryDir& dir, const QString& name = QString()) {
+std::string Folder(const test::TestDir& dir, const QString& name = QString()) {
     const QString path = name.isEmpty() ? dir.path() : dir.filePath(name);
     return QFile::encodeName(path).toStdString() + "/";
 }
@@ -67,13 +68,15 @@ class SingleInstanceTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // The child process ends with this test, also should it be aborted.
+        QVERIFY(test::EndWithTest());
         // The sockets in a folder of this test's own.
         QVERIFY(runtime_.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
     }
 
     void aLaterStartShowsTheFirstGame() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         TSingleInstance first(Folder(dir));
         QSignalSpy shown(&first, &TSingleInstance::ShowRequested);
         QCOMPARE(first.Start(), TStart::First);
@@ -92,7 +95,7 @@ private Q_SLOTS:
     }
     void theSameFolderByAnotherPath() {
         QFETCH(QString, other);
-        QTemporaryDir dir;
+        test::TestDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("game")));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("game")), dir.filePath(QStringLiteral("link"))));
         TSingleInstance first(Folder(dir, QStringLiteral("game")));
@@ -104,8 +107,8 @@ private Q_SLOTS:
 
     // Two portable copies in folders of their own run side by side.
     void otherFoldersAreFree() {
-        QTemporaryDir one;
-        QTemporaryDir two;
+        test::TestDir one;
+        test::TestDir two;
         TSingleInstance first(Folder(one));
         QCOMPARE(first.Start(), TStart::First);
         QVERIFY(TSingleInstance::ServerName(Folder(one)) != TSingleInstance::ServerName(Folder(two)));
@@ -115,7 +118,7 @@ private Q_SLOTS:
 
     // The folder of a first start that does not exist yet is made and held.
     void aNewFolderIsHeldToo() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         const std::string folder = Folder(dir, QStringLiteral("neu/sudoku"));
         TSingleInstance first(folder);
         QCOMPARE(first.Start(), TStart::First);
@@ -125,7 +128,7 @@ private Q_SLOTS:
 
     // A process the game started (the help viewer) outlives it: the folder is free anyway.
     void theFolderIsFreeOnceTheGameHasEnded() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         QProcess child;
         {
             TSingleInstance first(Folder(dir));
@@ -142,7 +145,7 @@ private Q_SLOTS:
 
     // A game killed with SIGKILL leaves its socket behind, but not its lock.
     void aLeftoverSocketIsReplaced() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         const QByteArray path = QFile::encodeName(TSingleInstance::ServerName(Folder(dir)));
         QVERIFY(path.startsWith(QFile::encodeName(runtime_.path())));
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -164,7 +167,7 @@ private Q_SLOTS:
     // A game that holds the folder but cannot answer: the later start says so, and starts
     // no game of its own.
     void aSilentHolderIsToldApart() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         const int fd = ::open(dir.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(fd >= 0);
         QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
@@ -190,7 +193,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir runtime_;
+    test::TestDir runtime_;
 };
 
 QTEST_MAIN(SingleInstanceTest)

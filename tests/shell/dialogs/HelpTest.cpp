@@ -8,6 +8,8 @@
 
 #include "ModalTools.h"
 #include "StartedGame.h"
+#include "TestDir.h"
+#include "TestProcesses.h"
 #include "shell/app/FileLocations.h"
 #include "shell/dialogs/Help.h"
 
@@ -16,7 +18,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -50,7 +51,7 @@ void Touch(const QString& path, const QByteArray& text = {}) {
 
 // The game started in the folder, with the help the main window builds for itself.
 struct Game {
-    explicit Game(const QTemporaryDir& dir)
+    explicit Game(const test::TestDir& dir)
         : folder(dir.path().toStdString() + "/"), started(std::make_unique<test::StartedGame>(folder)),
           form(&started->Form), help(&form->Help()) {}
     std::string folder;
@@ -65,15 +66,18 @@ class HelpTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The stand-ins for the viewer end with this test, also should it be aborted.
+    void initTestCase() { QVERIFY(test::EndWithTest()); }
+
     void theViewerBesideTheGame() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         Game game(dir);
         QCOMPARE(game.help->Program(), dir.path() + QStringLiteral("/sudoku-help"));
     }
 
     // The start page, the game window's id, the design bounds, and the end with the game.
     void argumentsForTheViewer() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         Game game(dir);
         const std::optional<THelpCommand> command = ParseHelpCommand(game.help->Arguments());
         QVERIFY(command.has_value());
@@ -84,7 +88,7 @@ private Q_SLOTS:
     }
 
     void theGameStandsStillWhileTheViewerRuns() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         QVERIFY(WriteFakeViewer(dir.path()));
         Game game(dir);
         TForm1& form = *game.form;
@@ -133,7 +137,7 @@ private Q_SLOTS:
     // A signal or the end of the session ends the viewer as the game's end would, without
     // an error box, so the game can close.
     void endingTheViewerLetsTheGameClose() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         QVERIFY(WriteFakeViewer(dir.path()));
         // This stand-in ends when its input closes, like the real viewer, and notes that it
         // got to its end by itself rather than by a signal of the game's grace times.
@@ -171,7 +175,7 @@ private Q_SLOTS:
         QFETCH(bool, pages);
         QFETCH(bool, browserOpens);
         QFETCH(QString, box);
-        QTemporaryDir dir;
+        test::TestDir dir;
         if (viewer == QStringLiteral("plain"))
             Touch(dir.path() + QStringLiteral("/sudoku-help"), "not a program");
         if (pages) {
@@ -218,7 +222,7 @@ private Q_SLOTS:
     }
     void aStuckViewerIsEnded() {
         QFETCH(QByteArray, script);
-        QTemporaryDir dir;
+        test::TestDir dir;
         QFile file(dir.path() + QStringLiteral("/sudoku-help"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid\"\n" + script);
@@ -248,7 +252,7 @@ private Q_SLOTS:
     // The main window's close button while the help is open ends the viewer, then closes
     // the window, without a second request.
     void aCloseRequestClosesBoth() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         QFile file(dir.path() + QStringLiteral("/sudoku-help"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         // Like the real viewer: it ends when its input closes.
@@ -273,7 +277,7 @@ private Q_SLOTS:
     }
 
     void aViewerThatFailsIsReported() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         QVERIFY(WriteFakeViewer(dir.path()));
         Touch(dir.path() + QStringLiteral("/code"), "3");
         Touch(dir.path() + QStringLiteral("/close"));

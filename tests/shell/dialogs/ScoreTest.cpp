@@ -4,6 +4,7 @@
 #include "shell/dialogs/Score.h"
 
 #include "ModalTools.h"
+#include "TestDir.h"
 #include "files/HighscoreFile.h"
 #include "shell/common/ToolbarPictures.h"
 
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -56,7 +56,7 @@ std::string Le32(std::int32_t value) {
 
 // A fresh folder as the program's directory, with its trailing separator.
 struct AppFolder {
-    QTemporaryDir dir;
+    test::TestDir dir;
     std::string Path() const { return dir.path().toStdString() + "/"; }
     std::string ScoreFile() const { return Path() + "Score.lst"; }
 };

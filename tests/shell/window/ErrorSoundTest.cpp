@@ -3,9 +3,9 @@
 // whatever the sound server does: answering, never reporting the end, stalling while
 // the sound starts, stalling while the connection opens, or refusing it.
 #include "shell/window/ErrorSound.h"
+#include "TestDir.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -159,7 +159,7 @@ private Q_SLOTS:
 
     // The length of the sound the wait is measured against, from its file.
     void soundFileLength() {
-        QTemporaryDir dir;
+        test::TestDir dir;
         const QByteArray path = (dir.path() + QStringLiteral("/half.wav")).toLocal8Bit();
         {
             // 8000 samples a second, 8 bits, mono: 4000 bytes are half a second.

@@ -22,6 +22,7 @@
 #include "FakeHost.h"
 #include "ModalTools.h"
 #include "StartedGame.h"
+#include "TestDir.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -37,7 +38,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -48,7 +48,7 @@ using namespace sudoku;
 
 namespace {
 
-std::string Folder(const QTemporaryDir& dir) {
+std::string Folder(const test::TestDir& dir) {
     return dir.path().toStdString() + "/";
 }
 
@@ -67,7 +67,7 @@ QString AccessLetter(const QString& caption) {
     return {};
 }
 
-std::unique_ptr<test::StartedGame> StartIn(const QTemporaryDir& dir) {
+std::unique_ptr<test::StartedGame> StartIn(const test::TestDir& dir) {
     return std::make_unique<test::StartedGame>(Folder(dir));
 }
 
@@ -155,7 +155,7 @@ private Q_SLOTS:
 };
 
 void Form1Test::firstRunInAnEmptyFolder() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     TGame& game = test::Parts(form).Game;
@@ -207,7 +207,7 @@ void Form1Test::toolbarAndMenuStayInStep() {
     QFETCH(int, tag);
     QFETCH(int, size);
     QFETCH(int, mode);
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -234,7 +234,7 @@ void Form1Test::toolbarAndMenuStayInStep() {
 }
 
 void Form1Test::showPossibilitiesMenuAndButton() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     test::Parts(form).M_ShowPossibilities->trigger();
@@ -248,7 +248,7 @@ void Form1Test::showPossibilitiesMenuAndButton() {
 }
 
 void Form1Test::copyAndPasteFollowTheSelection() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     TGame& game = test::Parts(form).Game;
@@ -280,7 +280,7 @@ void Form1Test::copyAndPasteFollowTheSelection() {
 // painted once for the whole release, the copy command, no longer offered for the filled
 // cell, and the progress bar, one cell further.
 void Form1Test::numberPanelReleaseReachesEveryPart() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -312,7 +312,7 @@ void Form1Test::numberPanelReleaseReachesEveryPart() {
 }
 
 void Form1Test::keysReachTheGame() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -380,7 +380,7 @@ void Form1Test::ctrlChordFromTheKeyEvents_data() {
 void Form1Test::ctrlChordFromTheKeyEvents() {
     QFETCH(QString, keys);
     QFETCH(bool, value);
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -414,7 +414,7 @@ void Form1Test::ctrlChordFromTheKeyEvents() {
 }
 
 void Form1Test::boardIsCentredBetweenTheBars() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -434,7 +434,7 @@ void Form1Test::boardIsCentredBetweenTheBars() {
 // Classic spacing: the buttons of a group touch, an 8-pixel gap parts the groups, and one
 // pixel of frame lies around the bar, at every style the desktop may pick.
 void Form1Test::toolbarButtonsEdgeToEdgeInGroups() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.resize(600, 500);
@@ -460,7 +460,7 @@ void Form1Test::toolbarButtonsEdgeToEdgeInGroups() {
 }
 
 void Form1Test::defaultSavIsRefusedInTheGamesFolder() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     const QString folder = dir.path() + QLatin1Char('/');
@@ -485,7 +485,7 @@ void Form1Test::defaultSavIsRefusedInTheGamesFolder() {
 
 // "Laden" with a file that cannot be read: the box says which file, the game stays.
 void Form1Test::aFileThatCannotBeLoadedIsNamed() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     const TBoard before = form.Game().Cells();
@@ -551,7 +551,7 @@ void Form1Test::proposedSaveName() {
 }
 
 void Form1Test::closingDuringGenerationIsRefused() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -569,7 +569,7 @@ void Form1Test::closingDuringGenerationIsRefused() {
 // Not just the first attempt lets the events run: the window keeps reacting for as long
 // as a large board takes, which is many times the fifth of a millisecond between passes.
 void Form1Test::eventsRunAgainAndAgainDuringGeneration() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -591,7 +591,7 @@ void Form1Test::eventsRunAgainAndAgainDuringGeneration() {
 // the board beneath it; that repaint must not ask for the panel once more, or the two keep
 // each other busy while the player does nothing.
 void Form1Test::boardAndFloatingPanelComeToRest() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -637,7 +637,7 @@ void Form1Test::floatingPanelFollowsTheCellSize() {
     QFETCH(int, shape);
     QFETCH(QSize, window);
     QFETCH(bool, visible);
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.resize(window);
@@ -661,7 +661,7 @@ void Form1Test::floatingPanelFollowsTheCellSize() {
 // The name entry is built when a won game first asks for a name, as a window of the main
 // window's own, and the next game asks in the same one.
 void Form1Test::nameEntryBelongsToTheWindow() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -679,7 +679,7 @@ void Form1Test::nameEntryBelongsToTheWindow() {
 // The window's own wiring: minimizing stops the clock, restoring starts it again, unless
 // the game is over by then.
 void Form1Test::minimizingStopsTheClock() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -706,7 +706,7 @@ void Form1Test::minimizingStopsTheClock() {
 }
 
 void Form1Test::shutdownKeepsOrDeletesTheAutomaticSave() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     const QString autosave = dir.path() + QStringLiteral("/Default.sav");
     {
         auto started = StartIn(dir);
@@ -726,7 +726,7 @@ void Form1Test::shutdownKeepsOrDeletesTheAutomaticSave() {
 }
 
 void Form1Test::startupContinuesTheSavedGame() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     test::FakeHost host;
     TGame generated(host);
     generated.SetSeed(8);
@@ -757,7 +757,7 @@ namespace {
 
 // Starts the game in dir with the bytes of a damaged "Default.sav" and returns the text
 // of the error boxes shown while it starts.
-QString StartWithDamagedSave(const QTemporaryDir& dir, std::unique_ptr<test::StartedGame>& started) {
+QString StartWithDamagedSave(const test::TestDir& dir, std::unique_ptr<test::StartedGame>& started) {
     QFile bad(dir.path() + QStringLiteral("/Default.sav"));
     if (!bad.open(QIODevice::WriteOnly)) return {};
     bad.write(QByteArray("\x01\x00\x00\x00\x00", 5));
@@ -770,7 +770,7 @@ QString StartWithDamagedSave(const QTemporaryDir& dir, std::unique_ptr<test::Sta
 } // namespace
 
 void Form1Test::damagedAutomaticSaveStartsANewGame() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     std::unique_ptr<test::StartedGame> started;
     const QString text = StartWithDamagedSave(dir, started);
     TForm1& form = started->Form;
@@ -791,7 +791,7 @@ void Form1Test::damagedAutomaticSaveStartsANewGame() {
 }
 
 void Form1Test::damagedAutomaticSaveThatCannotMoveAsideStays() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     const QString autosave = dir.path() + QStringLiteral("/Default.sav");
     // A folder of the backup's name that holds something: nothing can be renamed onto it.
     QVERIFY(QDir().mkpath(autosave + QStringLiteral(".bak/voll")));
@@ -822,7 +822,7 @@ void Form1Test::unreadableSettingsAreKeptAside_data() {
 
 void Form1Test::unreadableSettingsAreKeptAside() {
     QFETCH(bool, backupBlocked);
-    QTemporaryDir dir;
+    test::TestDir dir;
     const QString ini = dir.path() + QStringLiteral("/Sudoku.ini");
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), ini));
     if (backupBlocked) QVERIFY(QDir().mkpath(ini + QStringLiteral(".bak/voll")));
@@ -851,7 +851,7 @@ void Form1Test::unreadableSettingsAreKeptAside() {
 }
 
 void Form1Test::leftoversOfAKilledSaveAreRemovedAtStart() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     const QStringList leftovers{"Default.sav.sudoku-tmp-abc123", "Score.lst.sudoku-tmp-Q1w2e3",
                                 "Sudoku.ini.sudoku-tmp-000000"};
     const QStringList others{"Default.sav.iTW40g", "Notizen.sudoku-tmp-1"};
@@ -867,7 +867,7 @@ void Form1Test::leftoversOfAKilledSaveAreRemovedAtStart() {
 }
 
 void Form1Test::settingsAreRestored() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     QFile ini(dir.path() + QStringLiteral("/Sudoku.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("; eigene Zeile\n[Sudoku]\nGameSize=0x7\nGameMode=2\nShowPossibilities=1\nPanik=1\n"
@@ -894,7 +894,7 @@ void Form1Test::settingsAreRestored() {
 // Bounds from a larger screen are moved onto this one; the settings keep them until the
 // player moves the window.
 void Form1Test::startUpPositionOnASmallScreen() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const QByteArray settings = "[Sudoku]\nLeft=" + QByteArray::number(available.right() - 100) +
                                 "\nTop=" + QByteArray::number(available.bottom() - 50) +
@@ -943,7 +943,7 @@ void Form1Test::windowSystemMovesAreNotKept_data() {
 void Form1Test::windowSystemMovesAreNotKept() {
     QFETCH(QString, windowManager);
     QFETCH(bool, playerMoves);
-    QTemporaryDir dir;
+    test::TestDir dir;
     QFile ini(dir.path() + QStringLiteral("/Sudoku.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Sudoku]\nLeft=3000\nTop=2000\nWidth=470\nHeight=460\nWindowState=1\n");
@@ -991,7 +991,7 @@ void RecordFocus(QAccessibleEvent* event) {
 void Form1Test::screenReaderFollowsTheWindow() {
     InstallAccessibility();
     SetAccessibleEventSink(RecordFocus);
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -1017,7 +1017,7 @@ void Form1Test::screenReaderFollowsTheWindow() {
 // without one.
 void Form1Test::everyControlIsNamed() {
     InstallAccessibility();
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -1063,7 +1063,7 @@ void Form1Test::valueModeSwitchIsReadOut() {
         if (event->type() == QAccessible::Alert)
             told.append({event->type(), event->accessibleInterface()->text(QAccessible::Description)});
     });
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -1089,7 +1089,7 @@ void Form1Test::desktopKeys_data() {
 void Form1Test::desktopKeys() {
     QFETCH(QString, item);
     QFETCH(QKeySequence, keys);
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
@@ -1116,7 +1116,7 @@ void Form1Test::desktopKeys() {
 // An item goes without one only where every character of its caption is another item's
 // letter already (the sizes share 2, 3, 4, 5 and x).
 void Form1Test::everyMenuItemHasAnAccessLetter() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     int withoutLetter = 0;
@@ -1156,7 +1156,7 @@ void Form1Test::everyMenuItemHasAnAccessLetter() {
 // The letters A to P are numbers on the larger boards, with or without Ctrl: no new
 // shortcut takes them (Ctrl+C for copying is the old exception, and only while enabled).
 void Form1Test::glyphKeysAreNoShortcuts() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     for (QAction* a : form.findChildren<QAction*>()) {
@@ -1174,7 +1174,7 @@ void Form1Test::glyphKeysAreNoShortcuts() {
 // An installed game: the settings in the configuration folder, the automatic save in the
 // data folder, where the file dialogs start too; nothing beside the program.
 void Form1Test::installedGameKeepsItsFilesInThePlayersFolders() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     const std::string root = Folder(dir);
     QVERIFY(QDir().mkpath(dir.path() + "/conf") && QDir().mkpath(dir.path() + "/data"));
     const TFileLocations files = ChooseFileLocations(root + "app/", false, root + "conf/", root + "data/");
@@ -1203,7 +1203,7 @@ void Form1Test::installedGameKeepsItsFilesInThePlayersFolders() {
 // the game is played, and the end of the run neither writes there nor says it again.
 // The settings, whose folder is fine, are kept.
 void Form1Test::unusableFolderIsNamedOnceAtStart() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     const std::string root = Folder(dir);
     QFile blocker(dir.path() + "/data");
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -1228,7 +1228,7 @@ void Form1Test::unusableFolderIsNamedOnceAtStart() {
 // The panel's "Left_I" and "Top_I" count from the top-left of the client area, which
 // begins right below the menu bar and holds the toolbar.
 void Form1Test::floatingPanelCountsFromBelowTheMenuBar() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     // A "5 x 5" board, whose cells are too small for their marks: the panel shows.
     QFile ini(dir.path() + QStringLiteral("/Sudoku.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));

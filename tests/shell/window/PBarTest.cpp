@@ -9,8 +9,8 @@
 
 #include "FakeHost.h"
 #include "StartedGame.h"
+#include "TestDir.h"
 
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,7 +22,7 @@ using namespace sudoku;
 
 namespace {
 
-std::string Folder(const QTemporaryDir& dir) {
+std::string Folder(const test::TestDir& dir) {
     return dir.path().toStdString() + "/";
 }
 
@@ -65,7 +65,7 @@ private Q_SLOTS:
 };
 
 void PBarTest::afterANewGame() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     test::StartedGame started(Folder(dir));
     TForm1& form = started.Form;
     QCOMPARE(form.Game().CountFilled(), 53);
@@ -77,7 +77,7 @@ void PBarTest::afterANewGame() {
 }
 
 void PBarTest::afterALoad() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     test::StartedGame started(Folder(dir));
     TForm1& form = started.Form;
 
@@ -135,7 +135,7 @@ private:
 // never twice in a row with the same end, and events posted meanwhile still run while
 // the puzzle is generated.
 void PBarTest::generationRepaintsOnlyChangedPixels() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     test::StartedGame started(Folder(dir));
     TForm1& form = started.Form;
     form.show();
