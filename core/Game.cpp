@@ -77,6 +77,11 @@ void TGame::UpdateCandidates(std::int32_t& status) {
         sudoku::UpdateCandidates(cells_, boxHeight_, boxWidth_, generating_, status);
     finished_ = outcome.Finished;
     filledAtLastUpdate_ = outcome.Filled;
+    // Every change of a value is followed by this recomputation, so here the bar learns of
+    // each one, whatever made it: a key, the number panel, a restart, the last number of a
+    // game (before its dialogs). While a puzzle is built the generator shows the count
+    // itself, before each cell.
+    if (!generating_) SetProgress(outcome.Filled);
 }
 
 std::int32_t TGame::CountFilled() const {

@@ -178,6 +178,7 @@ private:
     // size forgets the copied cell.
     void ResetBoard();
     // Recomputes every candidate set and Finished; writes -1 into status on a dead end.
+    // Outside the generator the progress bar then shows the filled cells.
     void UpdateCandidates(std::int32_t& status);
     void UpdateCandidates() {
         std::int32_t ignored = 0;

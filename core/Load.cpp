@@ -62,8 +62,8 @@ void TGame::ApplySavedGame(TSavedGame saved) {
     // and the board takes the mouse again after a finished game.
     boardTakesInput_ = true;
     Touch(TChange::Shape | TChange::BoardInput);
+    // Also shows the filled cells in the bar.
     UpdateCandidates();
-    SetProgress(CountFilled());
     SelectCell(1, 1);
     SetStatus(TStatusPanel::Points, PointsText(points_));
     // One tick at once refreshes the status bar; like every tick it adds a second.

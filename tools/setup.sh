@@ -26,6 +26,7 @@ elif [ "${1:-}" != "--game" ]; then
     xvfb xauth xdotool x11-apps x11-utils procps imagemagick
     desktop-file-utils appstream groff-base
     x11-xkb-utils xclip stress-ng
+    weston qt6-wayland
   )
 fi
 

@@ -88,30 +88,52 @@ QString TSession::DamagedAutoSaveText(const QString& error) {
 }
 
 void TSession::Finish() {
+    if (ended_.exchange(true)) return;
     if (files_.DataUsable) window_.WriteHighscores();
     window_.StopClock();
+    KeepGameAndSettings(
+        [this] { return window_.CurrentSettings(); },
+        [this](const std::string& error) { window_.ShowErrorBox(QString::fromStdString(error)); });
+}
+
+void TSession::FinishWithoutDisplay() noexcept {
+    if (ended_.exchange(true)) return;
+    // Without a display the error output is the only place left to say what failed.
+    const auto report = [](const std::string& error) { std::fprintf(stderr, "Sudoku: %s\n", error.c_str()); };
+    try {
+        if (files_.DataUsable)
+            if (const std::string error = window_.WriteChangedHighscores(); !error.empty()) report(error);
+        KeepGameAndSettings([this] { return window_.KnownSettings(); }, report);
+    } catch (...) {
+        report("Stream-Schreibfehler");
+    }
+}
+
+void TSession::KeepGameAndSettings(const std::function<TSettings()>& settings,
+                                   const std::function<void(const std::string&)>& report) {
     const TGame& game = window_.Game();
     try {
         if (keepAutoSave_ || !files_.DataUsable) {
             // The damaged file of the start could not be moved aside: it stays as it is.
             // Or its folder cannot be used, which the start has said.
-        } else if (game.Finished()) {
+        } else if (game.Finished() || game.Generating()) {
+            // A puzzle still being built is no game to keep either: the player asked for a
+            // new one, and the next start makes it.
             std::remove(files_.AutoSave.c_str());
         } else if (game.GridSize() > 0) {
             SaveGame(game.ToSavedGame(), files_.AutoSave);
         }
     } catch (const TFileError& error) {
         // The settings stay as they were in this run; the rest of the shutdown goes on.
-        window_.ShowErrorBox(QString::fromStdString(error.what()));
+        report(error.what());
         return;
     }
-    const TSettings settings = window_.CurrentSettings();
     if (!files_.ConfigUsable) return;
     try {
         if (settingsUnreadable_ && FileExists(files_.Settings)) KeepAsBackup(files_.Settings);
-        settings.Write(files_.Settings);
+        settings().Write(files_.Settings);
     } catch (const TFileError& error) {
-        window_.ShowErrorBox(QString::fromStdString(error.what()));
+        report(error.what());
     }
 }
 

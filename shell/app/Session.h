@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <atomic>
+#include <functional>
 #include <string>
 
 namespace sudoku {
@@ -48,11 +50,24 @@ public:
     // the automatic save kept or deleted, the settings written. A save that fails leaves
     // the settings unwritten.
     void Finish();
+    // The end when the display has gone and the toolkit may no longer be called: the same
+    // files from what the window knew last (the highscores only when they changed), the
+    // errors on the error output. Safe from any thread, as long as the main thread
+    // changes nothing meanwhile.
+    void FinishWithoutDisplay() noexcept;
+    // Whether either end has begun. Only the first of them runs, and only once: a
+    // display that goes away while the window closes, or while an error box of the end
+    // is open, writes nothing twice.
+    bool Ended() const { return ended_; }
 
 private:
     // The error box text for a "Default.sav" that failed to load, which is moved aside
     // as "Default.sav.bak" or, when that fails, kept from being overwritten at exit.
     QString DamagedAutoSaveText(const QString& error);
+    // The automatic save kept or deleted, then the settings written; a save that fails
+    // leaves the settings as they were. Errors go to report.
+    void KeepGameAndSettings(const std::function<TSettings()>& settings,
+                             const std::function<void(const std::string&)>& report);
 
     TSessionFiles files_;
     ISessionWindow& window_;
@@ -60,6 +75,7 @@ private:
     bool keepAutoSave_ = false;
     // "Sudoku.ini" was there but could not be read: it moves aside before the new one is written.
     bool settingsUnreadable_ = false;
+    std::atomic<bool> ended_{false};
 };
 
 } // namespace sudoku

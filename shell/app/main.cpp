@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the main window with its windows, the start of the run, the event loop,
-// and the end of the run, which writes the highscores, the automatic save and the settings.
+// and the end of the run, which writes the highscores, the automatic save and the settings,
+// also when the display goes away.
 #include "InstallNames.h"
 #include "shell/app/CommandLine.h"
+#include "shell/app/DisplayLoss.h"
 #include "shell/app/OrderlyClose.h"
 #include "shell/app/Session.h"
 #include "shell/app/SignalWatcher.h"
@@ -64,6 +66,9 @@ int main(int argc, char* argv[]) {
     closer.SetMainWindow(&form1);
     TSession session(files, form1);
     session.Start();
+    // From here on the display going away ends the run with the game and the settings as
+    // they stand; the toolkit ends the process right afterwards.
+    TDisplayLoss displayLoss([&session] { session.FinishWithoutDisplay(); });
     // The sound server is asked, on a thread of its own, once the window is on the screen:
     // before, that thread took a processor from the first paint, and no error can come
     // earlier (an error that does starts it itself).

@@ -161,19 +161,34 @@ TScore::~TScore() {
 }
 
 void TScore::Write() {
-    if (!unwritten_) return;
-    unwritten_ = false;
+    const std::string error = WriteOnce();
+    if (error.empty()) return;
     // The owner may be half torn down by now, so the error box stands on its own.
+    try {
+        ShowErrorBox(nullptr, QString::fromStdString(error));
+    } catch (...) {
+    }
+}
+
+std::string TScore::WriteIfChanged() noexcept {
+    return changed_ ? WriteOnce() : std::string();
+}
+
+std::string TScore::WriteOnce() noexcept {
+    if (!unwritten_) return {};
+    unwritten_ = false;
     try {
         // A list that could not be read completely may still hold records nobody can reach
         // now; it moves aside as "Score.lst.bak" instead of being overwritten.
         // When even that fails, the file stays as it is.
         if (readFailed_) KeepAsBackup(fileName_);
         WriteHighscores(fileName_, HighscoreLists);
+        return {};
     } catch (const std::exception& error) {
         try {
-            ShowErrorBox(nullptr, QString::fromUtf8(error.what()));
+            return error.what();
         } catch (...) {
+            return "Stream-Schreibfehler";
         }
     }
 }
@@ -190,6 +205,7 @@ void TScore::setVisible(bool visible) {
 void TScore::AddEntry(const THighscore& entry) {
     if (entry.GameSize < 0 || entry.GameSize >= ShapeCount) return;
     HighscoreLists[entry.GameSize].push_back(entry);
+    changed_ = true;
 }
 
 void TScore::SelectTab(int gameSize) {

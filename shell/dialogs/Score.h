@@ -44,6 +44,10 @@ public:
     // Writes the lists to the file that was read, an empty file when there are no
     // entries. A failure is shown in the error box; nothing leaves this function.
     void Write();
+    // The same without a box and without a call into the toolkit, and only when an entry
+    // was added since the file was read: for an end of the run whose display has gone.
+    // Returns the error's text, empty when there is none.
+    std::string WriteIfChanged() noexcept;
 
     // Appends to the list of entry.GameSize; an entry of no known shape is not kept.
     void AddEntry(const THighscore& entry);
@@ -77,6 +81,8 @@ private:
     // Fires when the player picks another tab (or SelectTab picks one).
     void TabChange(int index);
     void B_CloseClick();
+    // Writes the file that was read, once; the error's text, empty when there is none.
+    std::string WriteOnce() noexcept;
 
     QTabWidget* tab_ = nullptr;
     QTableWidget* lv_ = nullptr;
@@ -85,6 +91,8 @@ private:
     bool readFailed_ = false;
     // Whether Write still has to run for the file that was read.
     bool unwritten_ = false;
+    // Whether an entry was added since.
+    bool changed_ = false;
 };
 
 } // namespace sudoku

@@ -317,8 +317,4 @@ bool TCommands::PanicKeyActive() const {
     return Action(TCommand::M_Panik)->isChecked();
 }
 
-void TCommands::SetPanicKeyActive(bool active) {
-    Action(TCommand::M_Panik)->setChecked(active);
-}
-
 } // namespace sudoku

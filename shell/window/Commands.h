@@ -82,7 +82,6 @@ public:
     bool ShowPossibilitiesChecked() const;
     // "Paniktaste aktiv".
     bool PanicKeyActive() const;
-    void SetPanicKeyActive(bool active);
 
 private:
     QAction* MakeAction(int row);

@@ -80,14 +80,15 @@ TForm1::TForm1(const std::string& appDir, const TSaveFiles& files, QWidget* pare
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
-    bounds_ = new TWindowBounds(*this, MinimumWindowSize);
     errorSound_ = PlayErrorSoundAndWait;
 
     // The windows that belong to this one: info, the floating panel over the client
     // area, highscores, help; the name entry when it is first asked for (Eingabe()).
     info_ = new TInfo(this);
-    form2_ = new TForm2(game_, floatingPanelPos_, central);
+    form2_ = new TForm2(game_, QPoint(TSettings().Left_I, TSettings().Top_I), central);
     score_ = new TScore(this);
+    settings_ =
+        new TWindowSettings(*this, MinimumWindowSize, *form2_, *commands_->Action(TCommand::M_Panik), game_);
     help_ = new THelp(appDir_, this);
     // A word from the help (the start page opened in the desktop's browser) goes where
     // the game's own messages go.
@@ -113,7 +114,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    floatingPanelPos_ = form2_->pos();
     closed_ = true;
     event->accept();
 }
@@ -249,36 +249,7 @@ void TForm1::ShowHighscore(const THighscore& entry) {
 void TForm1::RestoreSettings(const TSettings& settings) {
     game_.RestoreSettings(settings.GameSize, settings.GameMode, settings.ShowPossibilities,
                           settings.ValueActive);
-    commands_->SetPanicKeyActive(settings.Panik);
-    bounds_->Apply(QRect(settings.Left, settings.Top, settings.Width, settings.Height), settings.Maximized);
-    floatingPanelPos_ = QPoint(settings.Left_I, settings.Top_I);
-    form2_->move(floatingPanelPos_);
-}
-
-TSettings TForm1::CurrentSettings() {
-    TSettings settings;
-    settings.GameSize = game_.GameSize();
-    settings.GameMode = game_.GameMode();
-    settings.ShowPossibilities = game_.ShowPossibilities();
-    settings.Panik = commands_->PanicKeyActive();
-    settings.ValueActive = game_.ValueActive();
-    const QRect bounds = bounds_->Kept();
-    settings.Left = bounds.x();
-    settings.Top = bounds.y();
-    settings.Width = bounds.width();
-    settings.Height = bounds.height();
-    settings.Left_I = floatingPanelPos_.x();
-    settings.Top_I = floatingPanelPos_.y();
-    settings.Maximized = windowState().testFlag(Qt::WindowMaximized);
-    return settings;
-}
-
-void TForm1::LoadGame(const TSavedGame& saved) {
-    game_.ApplySavedGame(saved);
-}
-
-void TForm1::StopClock() {
-    game_.StopClock();
+    settings_->Restore(settings);
 }
 
 void TForm1::ReadHighscores(const std::string& fileName) {
@@ -287,6 +258,10 @@ void TForm1::ReadHighscores(const std::string& fileName) {
 
 void TForm1::WriteHighscores() {
     score_->Write();
+}
+
+std::string TForm1::WriteChangedHighscores() noexcept {
+    return score_->WriteIfChanged();
 }
 
 void TForm1::ShowErrorBox(const QString& text) {

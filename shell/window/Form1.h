@@ -7,8 +7,8 @@
 //
 // Its neighbours in shell/window/: Commands (the menu and toolbar table), KeyRouting (a
 // key's way to the game), GameFiles ("Laden" and "Speichern"), StatusBar,
-// WindowPlacement (the window's bounds on the screen), EventPump (the events a long
-// generation lets through).
+// WindowPlacement (the window's bounds on the screen), WindowSettings (the settings as
+// the window has them), EventPump (the events a long generation lets through).
 #pragma once
 
 #include "core/Game.h"
@@ -16,7 +16,7 @@
 #include "shell/window/EventPump.h"
 #include "shell/window/GameFiles.h"
 #include "shell/window/SessionWindow.h"
-#include "shell/window/WindowPlacement.h"
+#include "shell/window/WindowSettings.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -98,7 +98,7 @@ public:
 
     // For a moment after the window is shown or its state changes, its moves are the
     // window system's; afterwards they are the player's.
-    bool WindowSystemMoving() const { return bounds_->SystemIsMoving(); }
+    bool WindowSystemMoving() const { return settings_->SystemIsMoving(); }
 
     // ---- IGameHost ----
     void GameChanged(const TGame& game, TChanges changes) override;
@@ -110,11 +110,13 @@ public:
 
     // ---- ISessionWindow ----
     void RestoreSettings(const TSettings& settings) override;
-    TSettings CurrentSettings() override;
-    void LoadGame(const TSavedGame& saved) override;
-    void StopClock() override;
+    TSettings CurrentSettings() override { return settings_->Current(); }
+    TSettings KnownSettings() const override { return settings_->Known(); }
+    void LoadGame(const TSavedGame& saved) override { game_.ApplySavedGame(saved); }
+    void StopClock() override { game_.StopClock(); }
     void ReadHighscores(const std::string& fileName) override;
     void WriteHighscores() override;
+    std::string WriteChangedHighscores() noexcept override;
     void ShowErrorBox(const QString& text) override;
 
 protected:
@@ -149,10 +151,9 @@ private:
     QTimer* Timer1 = nullptr;
     std::function<void()> errorSound_;
 
-    TWindowBounds* bounds_ = nullptr;
+    TWindowSettings* settings_ = nullptr;
     // Set once a close request was granted.
     bool closed_ = false;
-    QPoint floatingPanelPos_{20, 20};
 
     TInfo* info_ = nullptr;
     TForm2* form2_ = nullptr;

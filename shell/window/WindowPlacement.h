@@ -60,6 +60,8 @@ public:
     void Apply(const QRect& saved, bool maximized);
     // The bounds the player last gave the normal window.
     QRect Kept();
+    // The same as of the window's last move or size, without asking the window.
+    QRect KnownKept() const { return normal_.Kept(); }
     // For a moment after the window is shown or its state changes, its moves are the
     // window system's; afterwards they are the player's.
     bool SystemIsMoving() const { return normal_.SystemIsMoving(); }

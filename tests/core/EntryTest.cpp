@@ -401,5 +401,87 @@ TEST_F(EntryTest, WrongNumberInTheLastCellDoesNotEndTheGame) {
     EXPECT_TRUE(host.BoardEnabled);
 }
 
+// The progress bar shows the filled cells after every change of a value, whatever made
+// it; what leaves the values alone leaves the bar where it is. The "Opening" board has
+// 10 given numbers; row 0, column 2 takes 1.
+TEST_F(EntryTest, ProgressFollowsEveryChangeOfAValue) {
+    struct Case {
+        const char* name;
+        std::function<void(TGame&)> action;
+        int progress;
+    };
+    const Case cases[] = {
+        {"key with Ctrl", [](TGame& g) { g.TypeNumber(1, true); }, 11},
+        {"key in value mode",
+         [](TGame& g) {
+             g.ToggleValueActive();
+             g.TypeNumber(1, false);
+         },
+         11},
+        {"key with the right button held",
+         [](TGame& g) {
+             g.PressOnBoard({2, 0}, false, true);
+             g.TypeNumber(1, false);
+         },
+         11},
+        {"key removes the value again",
+         [](TGame& g) {
+             g.ReleaseOnNumberPanel({0, 1}, TMouseButton::Left);
+             g.TypeNumber(1, true);
+         },
+         10},
+        {"number panel, value row",
+         [](TGame& g) {
+             g.ReleaseOnNumberPanel({0, 1}, TMouseButton::Left);
+         },
+         11},
+        {"restart takes the player's values away",
+         [](TGame& g) {
+             g.ReleaseOnNumberPanel({0, 1}, TMouseButton::Left);
+             g.M_RestartClick();
+         },
+         10},
+        {"rejected number", [](TGame& g) { g.TypeNumber(5, true); }, 10},
+        {"mark", [](TGame& g) { g.TypeNumber(1, false); }, 10},
+        {"paste of marks",
+         [](TGame& g) {
+             g.TypeNumber(1, false);
+             g.A_CopyExecute();
+             g.SelectCell(3, 0);
+             g.A_PasteExecute();
+         },
+         10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host = FakeHost();
+        game = TGame(host);
+        Prepare(game, Record(Opening), {2, 0});
+        ASSERT_EQ(host.Progress, 10);
+        c.action(game);
+        EXPECT_EQ(host.Progress, c.progress);
+        EXPECT_EQ(host.Progress, game.CountFilled());
+        EXPECT_EQ(host.ProgressMax, 81);
+    }
+}
+
+// The last number fills the bar before the name is asked for.
+TEST_F(EntryTest, LastNumberFillsTheProgressBeforeTheNameIsAsked) {
+    std::vector<std::string> rows = Solved;
+    rows[8][8] = '.';
+    Prepare(game, Record(rows), {8, 8});
+    ASSERT_EQ(host.Progress, 80);
+    host.OnProgress = [this](int position) { host.Calls.push_back("progress:" + std::to_string(position)); };
+    host.Calls.clear();
+    game.TypeNumber(9, true);
+    ASSERT_TRUE(game.Finished());
+    const auto full = std::find(host.Calls.begin(), host.Calls.end(), "progress:81");
+    const auto asked = std::find(host.Calls.begin(), host.Calls.end(), "askName");
+    ASSERT_NE(full, host.Calls.end());
+    ASSERT_NE(asked, host.Calls.end());
+    EXPECT_LT(full, asked);
+    EXPECT_EQ(host.Progress, 81);
+}
+
 } // namespace
 } // namespace sudoku::test

@@ -42,6 +42,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace sudoku;
@@ -143,6 +144,7 @@ private Q_SLOTS:
     void startUpPositionOnASmallScreen();
     void windowSystemMovesAreNotKept_data();
     void windowSystemMovesAreNotKept();
+    void knownSettingsFollowTheWindow();
     void screenReaderFollowsTheWindow();
     void everyControlIsNamed();
     void valueModeSwitchIsReadOut();
@@ -977,6 +979,75 @@ void Form1Test::windowSystemMovesAreNotKept() {
     QCOMPARE(written.ReadInteger("Sudoku", "Width", 0), 470);
     QCOMPARE(written.ReadInteger("Sudoku", "Height", 0), 460);
     QCOMPARE(written.ReadInteger("Sudoku", "WindowState", -1), 0);
+}
+
+// The settings as the window last reported them, which an end of the run without the
+// toolkit writes, follow every change at once and equal what the toolkit says. Restoring a
+// maximized window, where the window manager moves it about, must not pass for the
+// player's move there either.
+void Form1Test::knownSettingsFollowTheWindow() {
+    struct TChange {
+        const char* Name;
+        std::function<void(TForm1&)> Make;
+        std::function<bool(const TSettings&)> Shows;
+        // Whether the settings differ from those of the start afterwards.
+        bool Differs = true;
+    };
+    const TChange changes[] = {
+        {"moved by the player", [](TForm1& form) { form.setGeometry(QRect(QPoint(140, 90), form.size())); },
+         [](const TSettings& s) { return s.Left == 140 && s.Top == 90 && s.Width == 500; }},
+        {"sized by the player", [](TForm1& form) { form.resize(520, 490); },
+         [](const TSettings& s) { return s.Left == 100 && s.Width == 520 && s.Height == 490; }},
+        {"maximized",
+         [](TForm1& form) {
+             form.showMaximized();
+             QTRY_VERIFY(form.isMaximized());
+         },
+         [](const TSettings& s) { return s.Maximized && s.Left == 100 && s.Width == 500; }},
+        {"maximized, then restored a frame's width off",
+         [](TForm1& form) {
+             form.showMaximized();
+             QTRY_VERIFY(form.isMaximized());
+             form.showNormal();
+             QTRY_VERIFY(!form.isMaximized());
+             form.setGeometry(form.geometry().translated(-1, -20));
+         },
+         [](const TSettings& s) { return !s.Maximized && s.Left == 100 && s.Top == 80 && s.Height == 470; },
+         false},
+        {"floating panel dragged",
+         [](TForm1& form) {
+             form.Form2().show();
+             form.Form2().move(33, 44);
+         },
+         [](const TSettings& s) { return s.Left_I == 33 && s.Top_I == 44; }},
+        {"panic key", [](TForm1& form) { test::Parts(form).M_Panik->trigger(); },
+         [](const TSettings& s) { return s.Panik; }},
+        {"value mode", [](TForm1& form) { QTest::keyClick(&form, Qt::Key_Tab); },
+         [](const TSettings& s) { return s.ValueActive; }},
+        {"candidates shown", [](TForm1& form) { test::Parts(form).M_ShowPossibilities->trigger(); },
+         [](const TSettings& s) { return s.ShowPossibilities; }},
+        {"another level", [](TForm1& form) { test::Parts(form).LevelItems[2]->trigger(); },
+         [](const TSettings& s) { return s.GameMode == 2 && s.GameSize == 1; }},
+    };
+    for (const TChange& change : changes) {
+        test::TestDir dir;
+        QFile ini(dir.path() + QStringLiteral("/Sudoku.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Sudoku]\nLeft=100\nTop=80\nWidth=500\nHeight=470\n");
+        ini.close();
+        auto started = StartIn(dir);
+        TForm1& form = started->Form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(!form.WindowSystemMoving());
+        const TSettings before = form.KnownSettings();
+        QVERIFY2(change.Shows(before) != change.Differs, change.Name);
+        change.Make(form);
+        QCoreApplication::processEvents();
+        const TSettings known = form.KnownSettings();
+        QVERIFY2(change.Shows(known), change.Name);
+        QVERIFY2(known == form.CurrentSettings(), change.Name);
+    }
 }
 
 namespace {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own progress bar in the status bar: one continuous bar in the selection
-// colour inside a black one-pixel outline, after a new game and after a load.
+// colour inside a black one-pixel outline, after a new game, after a load and after every
+// number the keys put in or take out, up to the full bar of a solved board.
+#include "BoardText.h"
 #include "Form1Probe.h"
 #include "files/SavedGame.h"
+#include "shell/dialogs/Eingabe.h"
+#include "shell/dialogs/Score.h"
 #include "shell/window/Form1.h"
 #include "widgets/ProgBar.h"
 #include "widgets/SystemColors.h"
@@ -11,6 +15,8 @@
 #include "StartedGame.h"
 #include "TestDir.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -61,6 +67,7 @@ class PBarTest : public QObject {
 private Q_SLOTS:
     void afterANewGame();
     void afterALoad();
+    void keysMoveTheBar();
     void generationRepaintsOnlyChangedPixels();
 };
 
@@ -104,6 +111,60 @@ void PBarTest::afterALoad() {
     QCOMPARE(test::Parts(form).PBar->Max(), 625);
     QCOMPARE(test::Parts(form).PBar->Position(), filled);
     CheckBar(*test::Parts(form).PBar, static_cast<int>(std::nearbyint(98.0 / 625 * filled)));
+}
+
+// Numbers typed with Ctrl on the window: each value put in or taken out moves the bar at
+// once, and the last one fills it before the name of the winner is asked for.
+void PBarTest::keysMoveTheBar() {
+    test::TestDir dir;
+    test::StartedGame started(Folder(dir));
+    TForm1& form = started.Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TGame& game = test::Parts(form).Game;
+    TProgBar& bar = *test::Parts(form).PBar;
+    // A solved "3 x 3" board with two cells left empty: 7 at (1, 1) and 9 at (8, 8).
+    std::vector<std::string> rows = {"534678912", "672195348", "198342567", "859761423", "426853791",
+                                     "713924856", "961537284", "287419635", "345286179"};
+    rows[1][1] = '.';
+    rows[8][8] = '.';
+    game.ApplySavedGame(test::BoardRecord(1, rows, true));
+    QCOMPARE(bar.Position(), 79);
+
+    game.SelectCell(1, 1);
+    QTest::keyClick(&form, Qt::Key_7, Qt::ControlModifier);
+    QCOMPARE(game.Cells()[1][1].Value, 7);
+    QCOMPARE(bar.Position(), 80);
+    // Round(98 / 81 x 80) = 97.
+    CheckBar(bar, 97);
+    QTest::keyClick(&form, Qt::Key_7, Qt::ControlModifier);
+    QCOMPARE(game.Cells()[1][1].Value, -1);
+    QCOMPARE(bar.Position(), 79);
+    QTest::keyClick(&form, Qt::Key_7, Qt::ControlModifier);
+    QCOMPARE(bar.Position(), 80);
+
+    // The won game's two dialogs, answered as they come; the bar as the name entry shows.
+    int shownWhenAsked = -1;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, &form, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* entry = qobject_cast<TEingabe*>(modal); entry != nullptr && entry->isVisible()) {
+            shownWhenAsked = bar.Position();
+            entry->E_Name->setText(QStringLiteral("Anna"));
+            entry->Button1->click();
+        } else if (auto* score = qobject_cast<TScore*>(modal); score != nullptr && score->isVisible()) {
+            score->done(0);
+        }
+    });
+    answer.start();
+    game.SelectCell(8, 8);
+    QTest::keyClick(&form, Qt::Key_9, Qt::ControlModifier);
+    answer.stop();
+    QVERIFY(game.Finished());
+    QCOMPARE(shownWhenAsked, 81);
+    QCOMPARE(bar.Position(), 81);
+    CheckBar(bar, 98);
 }
 
 namespace {
