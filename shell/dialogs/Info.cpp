@@ -3,6 +3,7 @@
 
 #include "resources/ProgramIcon.h"
 #include "shell/common/EventWatch.h"
+#include "widgets/DesignFaces.h"
 #include "widgets/Label3D.h"
 #include "widgets/SystemColors.h"
 #include "widgets/VersionsInfo.h"
@@ -72,6 +73,7 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(354, 193);
+    LoadDesignFaces();
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     image1_ = new QLabel(this);
@@ -110,8 +112,15 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
     }
 
     lVersion_ = MakeLabel(this, "L_Version", QRect(3, 179, 200, 14));
-    QFont small(QStringLiteral("Tahoma"));
+    // At 8 pixels without smoothing, glyphs placed at fractional positions touch or drift
+    // apart ("Buid : 1. 0. 0. 0"); full hinting puts each on whole pixels with whole
+    // advances. Even so the Tahoma stand-in runs a 7 into the dot after it, while DejaVu
+    // Sans, hinted by hand for small sizes, keeps every pair of letters and digits apart
+    // (and is where "Tahoma" ends up on most desktops anyway).
+    QFont small;
+    small.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma")});
     small.setPixelSize(8);
+    small.setHintingPreference(QFont::PreferFullHinting);
     lVersion_->setFont(small);
 
     button1_ = new QPushButton(QStringLiteral("Schließen"), this);

@@ -3,6 +3,7 @@
 // version (built once with a stamp and once without), the icon, and closing.
 #include "shell/dialogs/Info.h"
 #include "DarkPalette.h"
+#include "widgets/DesignFaces.h"
 #include "widgets/Label3D.h"
 #include "widgets/SystemColors.h"
 #include "widgets/VersionsInfo.h"
@@ -63,12 +64,43 @@ private:
     QPalette before_;
 };
 
+// The ink columns of an image: runs of columns holding a pixel other than the background.
+QList<QPair<int, int>> InkColumns(const QImage& image, const QColor& background) {
+    QList<QPair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = image.pixelColor(x, y).rgb() != background.rgb();
+        if (!ink) continue;
+        if (!runs.isEmpty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.append({x, x});
+    }
+    return runs;
+}
+
+// The rows holding ink.
+int InkRows(const QImage& image, const QColor& background) {
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() != background.rgb()) {
+                if (first < 0) first = y;
+                last = y;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
 } // namespace
 
 class InfoTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The running game has the design face by the time this dialog shows.
+    void initTestCase() { LoadDesignFaces(); }
+
     void frame() {
         TInfo info;
         QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
@@ -309,6 +341,50 @@ private Q_SLOTS:
             QVERIFY(label->font().bold());
             QCOMPARE(label->font().family(), QStringLiteral("Tahoma"));
         }
+    }
+
+    // The build line at 1x in its 8-pixel font: every glyph stands apart from the next by
+    // at least one column of the background, so the ink falls into exactly one run of
+    // columns per glyph; none is lost, none runs into its neighbour.
+    void buildLineGlyphsStandApart_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("this program") << QString();
+        for (const char* version : {"1.0.0.0", "2.0.1.17", "3.1.4.159", "6.7.8.9", "65535.65535.65535.65535"})
+            QTest::newRow(version) << BuildLine(QString::fromLatin1(version));
+        // Every digit and the dot next to every other, both ways round.
+        const QString signs = QStringLiteral("0123456789.");
+        for (const QChar sign : signs) {
+            QString pairs;
+            for (const QChar other : signs)
+                pairs += QString(sign) + other;
+            QTest::addRow("pairs with %c", sign.toLatin1()) << BuildLine(pairs + sign);
+        }
+    }
+    void buildLineGlyphsStandApart() {
+        QFETCH(QString, caption);
+        TInfo info;
+        TLabel3D* line = info.L_Version();
+        if (caption.isEmpty())
+            caption = BuildLine(ExpectedVersion);
+        else
+            line->SetCaption(caption);
+        QCOMPARE(line->Caption(), caption);
+        const QImage dialog = info.grab().toImage();
+        QCOMPARE(dialog.devicePixelRatio(), 1.0);
+        QCOMPARE(dialog.size(), QSize(354, 193));
+        const QImage image = dialog.copy(line->geometry());
+        const QList<QPair<int, int>> runs = InkColumns(image, line->Color());
+        const int glyphs = int(QString(caption).remove(QLatin1Char(' ')).size());
+        QString seen;
+        for (const auto& run : runs)
+            seen += QStringLiteral("%1-%2 ").arg(run.first).arg(run.second);
+        QVERIFY2(runs.size() == glyphs,
+                 qPrintable(QStringLiteral("%1 glyphs, ink columns %2").arg(glyphs).arg(seen)));
+        // Not cut at the label's edges, and no taller than its 8-pixel font.
+        QVERIFY(runs.front().first >= 1);
+        QVERIFY(runs.back().second < image.width() - 1);
+        QVERIFY2(InkRows(image, line->Color()) <= 8,
+                 qPrintable(QString::number(InkRows(image, line->Color()))));
     }
 
     // The program icon, the star on the board, at the icon's full 32 x 32.
