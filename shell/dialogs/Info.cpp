@@ -24,7 +24,7 @@ TLabel3D* MakeLabel(QWidget* parent, const char* name, const QRect& bounds) {
     auto* label = new TLabel3D(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(bounds);
-    // Each label paints its own button-face background (FollowPalette) and keeps a
+    // Each label paints its own background, the dialog's (FollowPalette), and keeps a
     // one-pixel margin.
     return label;
 }
@@ -43,11 +43,13 @@ QFont Bold() {
     return font;
 }
 
-// The colours that follow the desktop's palette: each label's button face, and the build
+// The colours that follow the desktop's palette: each label's background, and the build
 // line's dark blue, lightened on a face too dark to read it on. The title stays dark blue
-// inside its light yellow halo, which reads on any face.
+// inside its light yellow halo, which reads on any face. The labels take the dialog's own
+// background: where a theme's buttons are a shade off the window, the button face would
+// put every line in a box of its own.
 void FollowPalette(TInfo& info) {
-    const QColor face = SystemColor(TSystemColor::BtnFace, info.palette());
+    const QColor face = info.palette().color(info.backgroundRole());
     for (TLabel3D* label :
          {info.Label3D1(), info.Label3D2(), info.Label3D3(), info.Label3D4(), info.L_Version()})
         label->SetColor(face);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The info dialog: layout, texts, label styles, the build line of the running program's
-// version (built once with a stamp and once without), the icon, and closing.
+// version (built once with a stamp and once without) with every glyph apart at 1x, the
+// labels on the dialog's own background on light and dark desktops, the icon, and closing.
 #include "shell/dialogs/Info.h"
 #include "DarkPalette.h"
 #include "widgets/DesignFaces.h"
@@ -90,6 +91,14 @@ int InkRows(const QImage& image, const QColor& background) {
                 last = y;
             }
     return first < 0 ? 0 : last - first + 1;
+}
+
+// A light desktop and a dark one whose buttons are a shade off the window, as themes
+// ship them.
+QPalette LightWithGreyerButtons() {
+    QPalette p(QColor(225, 225, 225), QColor(240, 240, 240));
+    p.setColor(QPalette::WindowText, Qt::black);
+    return p;
 }
 
 } // namespace
@@ -302,14 +311,14 @@ private Q_SLOTS:
         }
     }
 
-    // Every label paints its own button-face background (none is transparent), keeps a
+    // Every label paints its own background (none is transparent), the dialog's, keeps a
     // one-pixel margin and draws its text from the top.
-    void labelsAreOpaqueOnTheButtonFace_data() {
+    void labelsAreOpaqueOnTheDialogsBackground_data() {
         QTest::addColumn<QString>("name");
         for (const char* name : {"Label3D1", "Label3D2", "Label3D3", "Label3D4", "L_Version"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
-    void labelsAreOpaqueOnTheButtonFace() {
+    void labelsAreOpaqueOnTheDialogsBackground() {
         QFETCH(QString, name);
         TInfo info;
         auto* label = info.findChild<TLabel3D*>(name);
@@ -320,17 +329,18 @@ private Q_SLOTS:
         QCOMPARE(label->BorderWidth(), 1);
         QVERIFY(!label->AutoSize());
         QVERIFY(!label->WordWrap());
-        const QColor face = SystemColor(TSystemColor::BtnFace, info.palette());
-        QCOMPARE(label->Color(), face);
-        // A dialog background of another colour must not show through.
+        QCOMPARE(label->Color(), info.palette().color(QPalette::Window));
+        // A dialog given another background takes its labels along.
         QPalette red = info.palette();
         red.setColor(QPalette::Window, Qt::red);
         info.setPalette(red);
         info.setAutoFillBackground(true);
+        QCOMPARE(label->Color(), QColor(Qt::red));
         const QImage dialog = info.grab().toImage();
-        const QPoint corner = label->geometry().topLeft();
-        QCOMPARE(dialog.pixelColor(corner).rgb(), face.rgb());
-        QCOMPARE(dialog.pixelColor(label->geometry().bottomRight()).rgb(), face.rgb());
+        QCOMPARE(dialog.pixelColor(label->geometry().topLeft()), QColor(Qt::red));
+        QCOMPARE(dialog.pixelColor(label->geometry().bottomRight()), QColor(Qt::red));
+        // The label paints that colour itself.
+        QCOMPARE(label->grab().toImage().pixelColor(0, 0), QColor(Qt::red));
     }
 
     // The title and the maker's lines are Tahoma, bold, 11 pixels high.
@@ -385,6 +395,40 @@ private Q_SLOTS:
         QVERIFY(runs.back().second < image.width() - 1);
         QVERIFY2(InkRows(image, line->Color()) <= 8,
                  qPrintable(QString::number(InkRows(image, line->Color()))));
+    }
+
+    // Every label is drawn on the dialog's own background, light or dark, also where the
+    // theme's buttons are a shade off the window: no label sits in a box of its own.
+    void labelsSitOnTheDialogsBackground_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << LightWithGreyerButtons();
+        QTest::newRow("dark") << test::DarkPalette();
+        QTest::newRow("dark, lighter buttons") << test::DarkPaletteLighterButtons();
+    }
+    void labelsSitOnTheDialogsBackground() {
+        QFETCH(QPalette, palette);
+        const TAppPalette desktop(palette);
+        TInfo info;
+        const QColor background = palette.color(QPalette::Window);
+        const QImage dialog = info.grab().toImage();
+        QCOMPARE(dialog.pixelColor(1, 1).rgb(), background.rgb());
+        for (const TLabel3D* label :
+             {info.Label3D1(), info.Label3D2(), info.Label3D3(), info.Label3D4(), info.L_Version()}) {
+            QCOMPARE(label->Color(), background);
+            // The label's one-pixel margin all round, where no text reaches.
+            const QRect r = label->geometry();
+            int off = 0;
+            for (int x = r.left(); x <= r.right(); ++x)
+                off += (dialog.pixelColor(x, r.top()).rgb() != background.rgb()) +
+                       (dialog.pixelColor(x, r.bottom()).rgb() != background.rgb());
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                off += (dialog.pixelColor(r.left(), y).rgb() != background.rgb()) +
+                       (dialog.pixelColor(r.right(), y).rgb() != background.rgb());
+            QVERIFY2(off == 0, qPrintable(QStringLiteral("%1: %2 pixels").arg(label->objectName()).arg(off)));
+        }
+        // The texts still read on it.
+        const QColor ink = info.L_Version()->palette().color(QPalette::WindowText);
+        QVERIFY(Contrast(ink, background) >= 4.5);
     }
 
     // The program icon, the star on the board, at the icon's full 32 x 32.
