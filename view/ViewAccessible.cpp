@@ -154,9 +154,14 @@ public:
         return TAccessibleParts::text(t);
     }
     QStringList PartActionNames(int) const override { return {QAccessibleActionInterface::pressAction()}; }
+    // The press returns first and the click follows from the event loop: the last number
+    // of a board opens the modal name entry, and a screen reader waits for its call to
+    // come back (the bridge would stall until the dialog closes).
     void DoPartAction(int index, const QString&) const override {
         const int count = panel_->Strip().Count;
-        panel_->ClickButton(TPoint{index % count, index < count ? 1 : 2});
+        const TPoint button{index % count, index < count ? 1 : 2};
+        QMetaObject::invokeMethod(
+            panel_, [panel = panel_, button] { panel->ClickButton(button); }, Qt::QueuedConnection);
     }
     QRect PartRect(int index) const override {
         const TNumberStrip strip = panel_->Strip();

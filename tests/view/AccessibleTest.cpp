@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "AccessibleEvents.h"
 
 using namespace sudoku;
@@ -243,6 +245,8 @@ private Q_SLOTS:
             QVERIFY(actions != nullptr);
             QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
             actions->doAction(QAccessibleActionInterface::pressAction());
+            // The press itself returns first; the click follows from the event loop.
+            QCoreApplication::sendPostedEvents();
             const QPoint centre = clickedPanel.mapFromGlobal(
                 QAccessible::queryAccessibleInterface(&clickedPanel)->child(index)->rect().center());
             QTest::mouseClick(&clickedPanel, Qt::LeftButton, {}, centre);
@@ -298,6 +302,30 @@ private Q_SLOTS:
         AnnounceValueMode(&panel, &board);
         QCOMPARE(int(seen.size()), 2);
         QCOMPARE(seen[0].object, &panel);
+    }
+
+    // A screen reader's press on the button that completes the board returns before the
+    // name entry opens: the bridge must not wait inside the call for a modal dialog.
+    void pressReturnsBeforeTheNameEntry() {
+        FakeHost host;
+        TGame game(host);
+        LoadBoard(game, 1,
+                  {".34678912", "672195348", "198342567", "859761423", "426853791", "713924856", "961537284",
+                   "287419635", "345286179"});
+        game.SelectCell(0, 0);
+        TNumberPanel panel(game);
+        panel.resize(460, 32);
+        panel.show();
+        QAccessibleInterface* five = QAccessible::queryAccessibleInterface(&panel)->child(4);
+        QCOMPARE(five->text(QAccessible::Name), QStringLiteral("5 als Zahl"));
+        five->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        const auto asked = [&host] { return std::count(host.Calls.begin(), host.Calls.end(), "askName"); };
+        QCOMPARE(asked(), 0);
+        QVERIFY(!game.Finished());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(asked(), 1);
+        QVERIFY(game.Finished());
+        QCOMPARE(game.Cells()[0][0].Value, 5);
     }
 
     void floatingPanelIsNamed() {
