@@ -1011,6 +1011,12 @@ void Form1Test::everyControlIsNamed() {
     for (const char* kind : {"sudoku::TZepCaption", "sudoku::TSymbol", "sudoku::TNumberPanel", "QToolButton",
                              "QMenuBar", "sudoku::TStatusBar", "part"})
         QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
+    // The toolbar is German by its name and by its title, which some readers read instead.
+    QToolBar* bar = test::Parts(form).TB;
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name),
+             QStringLiteral("Werkzeugleiste"));
+    QCOMPARE(bar->windowTitle(), QStringLiteral("Werkzeugleiste"));
+    QCOMPARE(bar->toggleViewAction()->text(), QStringLiteral("Werkzeugleiste"));
 }
 
 // Tab switches what the number keys do, and a screen reader hears it although the focus
