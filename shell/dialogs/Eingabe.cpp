@@ -28,6 +28,10 @@ TEingabe::TEingabe(QWidget* parent)
     // Only what "Score.lst" can keep, so the name reads the same after the next start.
     E_Name = new TNameEdit(this);
     E_Name->setGeometry(8, 56, 321, 21);
+    // A screen reader names the field by its prompt and finds the prompt as its label.
+    // The caption has no access letter, so linking them adds no shortcut.
+    E_Name->setAccessibleName(Label3D1->Caption());
+    Label3D1->SetFocusControl(E_Name);
 
     Button1 = new QPushButton(QStringLiteral("Übernehmen"), this);
     Button1->setGeometry(256, 96, 75, 25);

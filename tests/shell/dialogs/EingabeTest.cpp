@@ -9,9 +9,11 @@
 #include "shell/dialogs/NameField.h"
 #include "shell/dialogs/Score.h"
 #include "widgets/Label3D.h"
+#include "widgets/Label3DAccessible.h"
 
 #include <memory>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
@@ -95,6 +97,7 @@ private Q_SLOTS:
     void nameReadsTheSameAfterARestart();
     void loginNameOfAnOrderlyCloseIsKeptToo_data();
     void loginNameOfAnOrderlyCloseIsKeptToo();
+    void promptNamesTheField();
     void layout_data();
     void layout();
     void frameWithoutButtons();
@@ -351,6 +354,30 @@ void EingabeTest::loginNameOfAnOrderlyCloseIsKeptToo() {
     TEingabe eingabe(nullptr);
     const auto modal = InModal<TEingabe>([&login](TEingabe* dialog) { dialog->AcceptTyped(login); });
     QCOMPARE(eingabe.AskName(), name);
+}
+
+// A screen reader names the field by the prompt above it, and reads the prompt as the
+// field's label.
+void EingabeTest::promptNamesTheField() {
+    InstallLabel3DAccessibility();
+    TEingabe eingabe(nullptr);
+    const QString prompt = QStringLiteral("Geben Sie bitte Ihren Namen für den Highscore ein.");
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(eingabe.E_Name);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QCOMPARE(field->text(QAccessible::Name), prompt);
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(eingabe.Label3D1);
+    QCOMPARE(label->role(), QAccessible::StaticText);
+    QCOMPARE(label->text(QAccessible::Name), prompt);
+    const auto labelled = label->relations(QAccessible::Label);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled[0].first, field);
+    QCOMPARE(labelled[0].second, QAccessible::Label);
+    // The link adds no key: the prompt has no access letter.
+    QCOMPARE(QKeySequence::mnemonic(eingabe.Label3D1->Caption()), QKeySequence());
+    // Both are in the dialog's tree.
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&eingabe);
+    QVERIFY(dialog->indexOfChild(field) >= 0);
+    QVERIFY(dialog->indexOfChild(label) >= 0);
 }
 
 void EingabeTest::layout_data() {
