@@ -16,11 +16,17 @@ constexpr std::array<char32_t, 32> High{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char EncodeCodePoint(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+// The byte of a character, or -1 where the page has none.
+int ByteOf(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
     for (std::size_t i = 0; i < High.size(); ++i)
-        if (High[i] == code) return static_cast<char>(0x80 + i);
-    return '?';
+        if (High[i] == code) return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+char EncodeCodePoint(char32_t code) {
+    const int byte = ByteOf(code);
+    return byte < 0 ? '?' : static_cast<char>(byte);
 }
 
 void AppendUtf8(std::string& out, char32_t code) {
@@ -38,6 +44,10 @@ void AppendUtf8(std::string& out, char32_t code) {
 }
 
 } // namespace
+
+bool FitsWindows1252(char32_t code) {
+    return ByteOf(code) >= 0;
+}
 
 std::string Utf8ToWindows1252(std::string_view utf8) {
     std::string out;

@@ -8,6 +8,11 @@
 
 namespace sudoku {
 
+// Whether the code page keeps the character: it has a byte that reads back as the same
+// character. The five unassigned bytes count, as they read back as the C1 controls of
+// their numbers (below); every other C1 control and all beyond the page do not.
+bool FitsWindows1252(char32_t code);
+
 // A character the code page lacks, and every byte that is not valid UTF-8, becomes "?".
 std::string Utf8ToWindows1252(std::string_view utf8);
 // The same, appended to out.

@@ -70,6 +70,11 @@ public:
         const int w = board_->CellWidth(), h = board_->CellHeight();
         return QRect(5 + index % Size() * w, 5 + index / Size() * h, w, h);
     }
+    // The selected cell, where the focus stays, tells what the number keys do: Tab's
+    // switch is read out as a change of its description.
+    QString PartDescription(int index) const override {
+        return index == SelectedIndex() ? ValueModeText(Game()) : QString();
+    }
     QAccessible::State PartState(int index) const override {
         QAccessible::State s;
         s.selectable = true;
@@ -149,9 +154,14 @@ public:
         return TAccessibleParts::text(t);
     }
     QStringList PartActionNames(int) const override { return {QAccessibleActionInterface::pressAction()}; }
+    // The press returns first and the click follows from the event loop: the last number
+    // of a board opens the modal name entry, and a screen reader waits for its call to
+    // come back (the bridge would stall until the dialog closes).
     void DoPartAction(int index, const QString&) const override {
         const int count = panel_->Strip().Count;
-        panel_->ClickButton(TPoint{index % count, index < count ? 1 : 2});
+        const TPoint button{index % count, index < count ? 1 : 2};
+        QMetaObject::invokeMethod(
+            panel_, [panel = panel_, button] { panel->ClickButton(button); }, Qt::QueuedConnection);
     }
     QRect PartRect(int index) const override {
         const TNumberStrip strip = panel_->Strip();
@@ -218,13 +228,21 @@ void InstallViewAccessibility() {
     InstallCaptionAccessibility();
 }
 
-void AnnounceValueMode(QWidget* numberPanel) {
-    if (numberPanel == nullptr || !AccessibilityListening()) return;
-    QAccessibleEvent described(numberPanel, QAccessible::DescriptionChanged);
-    SendAccessibleEvent(&described);
-    // The focus stays on the board, so the switch is news to be read out.
-    QAccessibleEvent alert(numberPanel, QAccessible::Alert);
-    SendAccessibleEvent(&alert);
+void AnnounceValueMode(QWidget* numberPanel, TBoardView* board) {
+    if (!AccessibilityListening()) return;
+    // The focus stays on the board's selected cell: a screen reader reads out a change of
+    // the focused object's description. An alert would be the plainer way, but the
+    // desktop bridge of Qt 6.4 drops it.
+    if (board != nullptr)
+        if (auto* iface = dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(board));
+            iface != nullptr && iface->SelectedIndex() >= 0)
+            NotifyPartChanged(board, iface->SelectedIndex(), QAccessible::DescriptionChanged);
+    if (numberPanel != nullptr) {
+        QAccessibleEvent described(numberPanel, QAccessible::DescriptionChanged);
+        SendAccessibleEvent(&described);
+        QAccessibleEvent alert(numberPanel, QAccessible::Alert);
+        SendAccessibleEvent(&alert);
+    }
 }
 
 void AnnounceBoardChanges(TBoardView* board) {

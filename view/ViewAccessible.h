@@ -25,8 +25,9 @@ void InstallViewAccessibility();
 // "Zahlentasten tragen Zahlen ein" or "Zahlentasten schalten Notizen um".
 QString ValueModeText(const TGame& game);
 
-// Tells a screen reader that Tab switched what the number keys do.
-void AnnounceValueMode(QWidget* numberPanel);
+// Tells a screen reader that Tab switched what the number keys do: the board's selected
+// cell, which has the focus, and the number panel describe it anew.
+void AnnounceValueMode(QWidget* numberPanel, TBoardView* board);
 
 // Tells a screen reader what changed on the board since the last call: a new board, a
 // moved selection (it then reads the newly selected cell) or a changed selected cell.

@@ -31,6 +31,8 @@ QFont NameSizeAndStyle(const QFont& font) {
     result.setItalic(font.italic());
     result.setUnderline(font.underline());
     result.setStrikeOut(font.strikeOut());
+    // A small face may need full hinting to keep its letters apart.
+    result.setHintingPreference(font.hintingPreference());
     return result;
 }
 

@@ -32,8 +32,6 @@ QRect MeasureText(const QFont& font, const QRect& rect, int flags, const QString
     return QRect(rect.left(), rect.top(), bounds.width(), bounds.height());
 }
 
-namespace {
-
 QString StripMnemonics(const QString& line) {
     QString result;
     result.reserve(line.size());
@@ -46,6 +44,8 @@ QString StripMnemonics(const QString& line) {
     }
     return result;
 }
+
+namespace {
 
 QString ExpandTabs(const QString& line) {
     QString result;

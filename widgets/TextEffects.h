@@ -40,6 +40,9 @@ struct TTextEffect {
 // The font with the anti-aliased quality, or else the default (non-smoothed) quality.
 QFont WithQuality(QFont font, bool antialiased);
 
+// The text as shown with accelerators: "&&" is one ampersand, a single one vanishes.
+QString StripMnemonics(const QString& line);
+
 // Carriage returns, line feeds and their pairs all break lines.
 QString NormalizeLineBreaks(const QString& text);
 

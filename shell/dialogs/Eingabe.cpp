@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/dialogs/Eingabe.h"
 
+#include "shell/dialogs/NameField.h"
 #include "widgets/Label3D.h"
 
 #include <QCloseEvent>
@@ -24,8 +25,13 @@ TEingabe::TEingabe(QWidget* parent)
     Label3D1->setGeometry(8, 16, 321, 33);
     Label3D1->SetCaption(QStringLiteral("Geben Sie bitte Ihren Namen für den Highscore ein."));
 
-    E_Name = new QLineEdit(this);
+    // Only what "Score.lst" can keep, so the name reads the same after the next start.
+    E_Name = new TNameEdit(this);
     E_Name->setGeometry(8, 56, 321, 21);
+    // A screen reader names the field by its prompt and finds the prompt as its label.
+    // The caption has no access letter, so linking them adds no shortcut.
+    E_Name->setAccessibleName(Label3D1->Caption());
+    Label3D1->SetFocusControl(E_Name);
 
     Button1 = new QPushButton(QStringLiteral("Übernehmen"), this);
     Button1->setGeometry(256, 96, 75, 25);
@@ -50,7 +56,11 @@ void TEingabe::Button1Click() {
 
 void TEingabe::AcceptTyped(const QString& fallbackName) {
     if (!isVisible()) return;
-    if (E_Name->text().isEmpty()) E_Name->setText(fallbackName);
+    // The login name may hold characters the file cannot keep; they are left out.
+    if (E_Name->text().isEmpty()) {
+        const QString kept = TNameValidator::Keepable(fallbackName);
+        E_Name->setText(kept.isEmpty() ? QStringLiteral("Spieler") : kept);
+    }
     Accepted = true;
     accept();
 }

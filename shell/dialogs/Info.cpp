@@ -3,6 +3,7 @@
 
 #include "resources/ProgramIcon.h"
 #include "shell/common/EventWatch.h"
+#include "widgets/DesignFaces.h"
 #include "widgets/Label3D.h"
 #include "widgets/SystemColors.h"
 #include "widgets/VersionsInfo.h"
@@ -23,7 +24,7 @@ TLabel3D* MakeLabel(QWidget* parent, const char* name, const QRect& bounds) {
     auto* label = new TLabel3D(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(bounds);
-    // Each label paints its own button-face background (FollowPalette) and keeps a
+    // Each label paints its own background, the dialog's (FollowPalette), and keeps a
     // one-pixel margin.
     return label;
 }
@@ -42,11 +43,13 @@ QFont Bold() {
     return font;
 }
 
-// The colours that follow the desktop's palette: each label's button face, and the build
+// The colours that follow the desktop's palette: each label's background, and the build
 // line's dark blue, lightened on a face too dark to read it on. The title stays dark blue
-// inside its light yellow halo, which reads on any face.
+// inside its light yellow halo, which reads on any face. The labels take the dialog's own
+// background: where a theme's buttons are a shade off the window, the button face would
+// put every line in a box of its own.
 void FollowPalette(TInfo& info) {
-    const QColor face = SystemColor(TSystemColor::BtnFace, info.palette());
+    const QColor face = info.palette().color(info.backgroundRole());
     for (TLabel3D* label :
          {info.Label3D1(), info.Label3D2(), info.Label3D3(), info.Label3D4(), info.L_Version()})
         label->SetColor(face);
@@ -72,6 +75,7 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(354, 193);
+    LoadDesignFaces();
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     image1_ = new QLabel(this);
@@ -110,8 +114,15 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
     }
 
     lVersion_ = MakeLabel(this, "L_Version", QRect(3, 179, 200, 14));
-    QFont small(QStringLiteral("Tahoma"));
+    // At 8 pixels without smoothing, glyphs placed at fractional positions touch or drift
+    // apart ("Buid : 1. 0. 0. 0"); full hinting puts each on whole pixels with whole
+    // advances. Even so the Tahoma stand-in runs a 7 into the dot after it, while DejaVu
+    // Sans, hinted by hand for small sizes, keeps every pair of letters and digits apart
+    // (and is where "Tahoma" ends up on most desktops anyway).
+    QFont small;
+    small.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma")});
     small.setPixelSize(8);
+    small.setHintingPreference(QFont::PreferFullHinting);
     lVersion_->setFont(small);
 
     button1_ = new QPushButton(QStringLiteral("Schließen"), this);

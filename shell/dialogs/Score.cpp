@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTime>
@@ -34,6 +35,12 @@ constexpr double FirstOleDay = -693593.0;
 constexpr double LastOleDay = 2958465.0;
 
 enum TColumn { ColName, ColPoints, ColDate };
+
+// "3 x 3" and the like.
+QString ShapeCaption(int shape) {
+    const std::string_view caption = Shapes[shape].Caption;
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
 
 } // namespace
 
@@ -79,8 +86,11 @@ void TScore::Build() {
     tab_ = new QTabWidget(this);
     tab_->setGeometry(15, 12, 390, 321);
     tab_->setIconSize(QSize(16, 16));
-    for (const QIcon& picture : ImageList1)
-        tab_->addTab(new QWidget, picture, QString());
+    // The tabs show only pictures; a screen reader names each by its shape.
+    for (int shape = 0; shape < ShapeCount; ++shape) {
+        tab_->addTab(new QWidget, ImageList1[shape], QString());
+        tab_->tabBar()->setAccessibleTabName(shape, ShapeCaption(shape));
+    }
 
     lv_ = new QTableWidget(0, 3, tab_);
     lv_->setGeometry(9, 29, 370, 281);
@@ -225,7 +235,10 @@ void TScore::FillList() {
     lv_->clearSelection();
     lv_->setRowCount(0);
 
-    const std::vector<THighscore>& list = HighscoreLists[std::max(tab_->currentIndex(), 0)];
+    const int shape = std::max(tab_->currentIndex(), 0);
+    // Named with its shape, so a screen reader entering the list hears whose list it is.
+    lv_->setAccessibleName(QStringLiteral("Highscoreliste ") + ShapeCaption(shape));
+    const std::vector<THighscore>& list = HighscoreLists[shape];
     std::vector<std::size_t> order(list.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     // Stable, so equal points keep the order in which they were earned.

@@ -233,7 +233,9 @@ void TCommands::CreateMenu(QMainWindow& window) {
 void TCommands::CreateToolBar(QWidget* parent) {
     // The toolbar is part of the client area, at its top, as the floating panel's
     // position counts from there; so it lives in the central widget, not in a dock.
-    toolBar_ = new QToolBar(QStringLiteral("TB"), parent);
+    // Its title is German too: some screen readers read the title, not the accessible
+    // name, and the bar's show/hide action carries it.
+    toolBar_ = new QToolBar(QStringLiteral("Werkzeugleiste"), parent);
     toolBar_->setObjectName(QStringLiteral("TB"));
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
@@ -266,8 +268,7 @@ void TCommands::CreateToolBar(QWidget* parent) {
             w->setFixedSize(23, 22);
     // The info button shows only its picture; a screen reader still needs its name.
     NameToolButton(toolBar_, Action(TCommand::TB_Icon), "Info");
-    // The bar's title is the name it was given in code, and the button that shows what a
-    // narrow window has no room for has no text at all.
+    // The button that shows what a narrow window has no room for has no text at all.
     toolBar_->setAccessibleName(QStringLiteral("Werkzeugleiste"));
     if (auto* more = toolBar_->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("Weitere Schaltflächen"));

@@ -183,7 +183,7 @@ void TForm1::GameChanged(const TGame&, TChanges changes) {
     if (changes.Has(TChange::Board) || changes.Has(TChange::Selection)) AnnounceBoardChanges(PB);
     if (changes.Has(TChange::ValueMode)) {
         P_Zahlen->update();
-        AnnounceValueMode(P_Zahlen);
+        AnnounceValueMode(P_Zahlen, PB);
     }
     if (changes.Has(TChange::NewGameEnds)) {
         commands_->SetCommandsEnabled(true);

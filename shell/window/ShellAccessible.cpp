@@ -4,6 +4,7 @@
 #include "shell/window/StatusBar.h"
 #include "view/ViewAccessible.h"
 #include "widgets/AccessibleParts.h"
+#include "widgets/Label3DAccessible.h"
 
 #include <QToolBar>
 
@@ -70,6 +71,8 @@ void InstallAccessibility() {
         QAccessible::installFactory(ShellFactory);
     }
     InstallViewAccessibility();
+    // The dialogs' 3D labels: the name entry's prompt labels its field.
+    InstallLabel3DAccessibility();
 }
 
 void NameToolButton(QToolBar* bar, QAction* action, const char* name) {

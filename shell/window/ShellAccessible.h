@@ -8,7 +8,7 @@ class QAction;
 
 namespace sudoku {
 
-// Registers the interfaces of the shell and of the board's view.
+// Registers the interfaces of the shell, of the board's view and of the 3D labels.
 void InstallAccessibility();
 
 // Names the toolbar button of an action that shows only a picture.

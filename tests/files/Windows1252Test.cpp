@@ -43,5 +43,44 @@ TEST(Windows1252Test, EveryByteSurvivesTheRoundTrip) {
     EXPECT_EQ(Windows1252ToUtf8("\x80\xE4\x9F"), "€äŸ");
 }
 
+std::string Utf8Of(char32_t code) {
+    std::string out;
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+    return out;
+}
+
+// The name entry refuses what FitsWindows1252 refuses, so the two must agree on every
+// character: it fits exactly when writing and reading it back gives it again.
+TEST(Windows1252Test, FitsExactlyWhatSurvivesTheRoundTrip) {
+    int fitting = 0;
+    for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF) continue;
+        const std::string utf8 = Utf8Of(code);
+        const bool survives = Windows1252ToUtf8(Utf8ToWindows1252(utf8)) == utf8;
+        ASSERT_EQ(FitsWindows1252(code), survives) << std::hex << static_cast<unsigned>(code);
+        fitting += survives;
+    }
+    // Every byte stands for one character.
+    EXPECT_EQ(fitting, 256);
+    for (char32_t undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        EXPECT_TRUE(FitsWindows1252(undefined));
+    for (char32_t outside : {0x80, 0x9F, 0x142, 0x674E, 0x1F600})
+        EXPECT_FALSE(FitsWindows1252(outside));
+}
+
 } // namespace
 } // namespace sudoku

@@ -14,14 +14,19 @@ struct TSeen {
     QAccessible::Event type;
     int child;
     QString name;
+    QString description;
+    QObject* object = nullptr;
 };
 
 inline std::vector<TSeen> seen;
 
 inline void Record(QAccessibleEvent* event) {
-    QString name;
-    if (QAccessibleInterface* iface = event->accessibleInterface()) name = iface->text(QAccessible::Name);
-    seen.push_back({event->type(), event->child(), name});
+    QString name, description;
+    if (QAccessibleInterface* iface = event->accessibleInterface()) {
+        name = iface->text(QAccessible::Name);
+        description = iface->text(QAccessible::Description);
+    }
+    seen.push_back({event->type(), event->child(), name, description, event->object()});
 }
 
 } // namespace sudoku::test

@@ -16,4 +16,11 @@ inline QPalette DarkPalette() {
     return p;
 }
 
+// The same with buttons a shade lighter than the window, as most dark themes have them.
+inline QPalette DarkPaletteLighterButtons() {
+    QPalette p = DarkPalette();
+    p.setColor(QPalette::Button, QColor(70, 70, 70));
+    return p;
+}
+
 } // namespace sudoku::test

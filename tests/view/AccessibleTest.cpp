@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "AccessibleEvents.h"
 
 using namespace sudoku;
@@ -243,6 +245,8 @@ private Q_SLOTS:
             QVERIFY(actions != nullptr);
             QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
             actions->doAction(QAccessibleActionInterface::pressAction());
+            // The press itself returns first; the click follows from the event loop.
+            QCoreApplication::sendPostedEvents();
             const QPoint centre = clickedPanel.mapFromGlobal(
                 QAccessible::queryAccessibleInterface(&clickedPanel)->child(index)->rect().center());
             QTest::mouseClick(&clickedPanel, Qt::LeftButton, {}, centre);
@@ -257,23 +261,71 @@ private Q_SLOTS:
                 presses.size() == 2);
     }
 
-    // The panel tells what the number keys do; Tab's switch is read out at once.
+    // The panel and the selected cell, where the focus stays, tell what the number keys
+    // do; Tab's switch is read out as a new description of that cell.
     void valueModeIsTold() {
         FakeHost host;
         TGame game(host);
         LoadBoard(game, 1, {});
+        TBoardView board(game);
+        board.resize(451, 325);
         TNumberPanel panel(game);
+        game.SelectCell(4, 2);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&panel);
         QVERIFY(!game.ValueActive());
-        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Zahlentasten schalten Notizen um"));
+        const QString marks = QStringLiteral("Zahlentasten schalten Notizen um");
+        const QString values = QStringLiteral("Zahlentasten tragen Zahlen ein");
+        QCOMPARE(iface->text(QAccessible::Description), marks);
+        QCOMPARE(Cell(&board, 2, 4)->text(QAccessible::Description), marks);
+        // Only the selected cell: the others are not read out with it.
+        QCOMPARE(Cell(&board, 0, 0)->text(QAccessible::Description), QString());
         game.ToggleValueActive();
-        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Zahlentasten tragen Zahlen ein"));
+        QCOMPARE(iface->text(QAccessible::Description), values);
+        QCOMPARE(Cell(&board, 2, 4)->text(QAccessible::Description), values);
+
         seen.clear();
-        AnnounceValueMode(&panel);
-        QCOMPARE(int(seen.size()), 2);
+        AnnounceValueMode(&panel, &board);
+        QCOMPARE(int(seen.size()), 3);
         QCOMPARE(seen[0].type, QAccessible::DescriptionChanged);
-        QCOMPARE(seen[1].type, QAccessible::Alert);
-        QCOMPARE(seen[1].child, -1);
+        QCOMPARE(seen[0].object, &board);
+        QCOMPARE(seen[0].child, 2 * 9 + 4);
+        QCOMPARE(seen[0].name, QStringLiteral("Zeile 3, Spalte 5: leer"));
+        QCOMPARE(seen[0].description, values);
+        QCOMPARE(seen[1].type, QAccessible::DescriptionChanged);
+        QCOMPARE(seen[1].object, &panel);
+        QCOMPARE(seen[1].description, values);
+        QCOMPARE(seen[2].type, QAccessible::Alert);
+
+        // No cell selected (a finished game): the panel alone.
+        game.SelectCell(-1, -1);
+        seen.clear();
+        AnnounceValueMode(&panel, &board);
+        QCOMPARE(int(seen.size()), 2);
+        QCOMPARE(seen[0].object, &panel);
+    }
+
+    // A screen reader's press on the button that completes the board returns before the
+    // name entry opens: the bridge must not wait inside the call for a modal dialog.
+    void pressReturnsBeforeTheNameEntry() {
+        FakeHost host;
+        TGame game(host);
+        LoadBoard(game, 1,
+                  {".34678912", "672195348", "198342567", "859761423", "426853791", "713924856", "961537284",
+                   "287419635", "345286179"});
+        game.SelectCell(0, 0);
+        TNumberPanel panel(game);
+        panel.resize(460, 32);
+        panel.show();
+        QAccessibleInterface* five = QAccessible::queryAccessibleInterface(&panel)->child(4);
+        QCOMPARE(five->text(QAccessible::Name), QStringLiteral("5 als Zahl"));
+        five->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        const auto asked = [&host] { return std::count(host.Calls.begin(), host.Calls.end(), "askName"); };
+        QCOMPARE(asked(), 0);
+        QVERIFY(!game.Finished());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(asked(), 1);
+        QVERIFY(game.Finished());
+        QCOMPARE(game.Cells()[0][0].Value, 5);
     }
 
     void floatingPanelIsNamed() {

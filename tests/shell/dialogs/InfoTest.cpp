@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The info dialog: layout, texts, label styles, the build line of the running program's
-// version (built once with a stamp and once without), the icon, and closing.
+// version (built once with a stamp and once without) with every glyph apart at 1x, the
+// labels on the dialog's own background on light and dark desktops, the icon, and closing.
 #include "shell/dialogs/Info.h"
 #include "DarkPalette.h"
+#include "widgets/DesignFaces.h"
 #include "widgets/Label3D.h"
 #include "widgets/SystemColors.h"
 #include "widgets/VersionsInfo.h"
@@ -63,12 +65,51 @@ private:
     QPalette before_;
 };
 
+// The ink columns of an image: runs of columns holding a pixel other than the background.
+QList<QPair<int, int>> InkColumns(const QImage& image, const QColor& background) {
+    QList<QPair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = image.pixelColor(x, y).rgb() != background.rgb();
+        if (!ink) continue;
+        if (!runs.isEmpty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.append({x, x});
+    }
+    return runs;
+}
+
+// The rows holding ink.
+int InkRows(const QImage& image, const QColor& background) {
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() != background.rgb()) {
+                if (first < 0) first = y;
+                last = y;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A light desktop and a dark one whose buttons are a shade off the window, as themes
+// ship them.
+QPalette LightWithGreyerButtons() {
+    QPalette p(QColor(225, 225, 225), QColor(240, 240, 240));
+    p.setColor(QPalette::WindowText, Qt::black);
+    return p;
+}
+
 } // namespace
 
 class InfoTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The running game has the design face by the time this dialog shows.
+    void initTestCase() { LoadDesignFaces(); }
+
     void frame() {
         TInfo info;
         QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
@@ -270,14 +311,14 @@ private Q_SLOTS:
         }
     }
 
-    // Every label paints its own button-face background (none is transparent), keeps a
+    // Every label paints its own background (none is transparent), the dialog's, keeps a
     // one-pixel margin and draws its text from the top.
-    void labelsAreOpaqueOnTheButtonFace_data() {
+    void labelsAreOpaqueOnTheDialogsBackground_data() {
         QTest::addColumn<QString>("name");
         for (const char* name : {"Label3D1", "Label3D2", "Label3D3", "Label3D4", "L_Version"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
-    void labelsAreOpaqueOnTheButtonFace() {
+    void labelsAreOpaqueOnTheDialogsBackground() {
         QFETCH(QString, name);
         TInfo info;
         auto* label = info.findChild<TLabel3D*>(name);
@@ -288,17 +329,18 @@ private Q_SLOTS:
         QCOMPARE(label->BorderWidth(), 1);
         QVERIFY(!label->AutoSize());
         QVERIFY(!label->WordWrap());
-        const QColor face = SystemColor(TSystemColor::BtnFace, info.palette());
-        QCOMPARE(label->Color(), face);
-        // A dialog background of another colour must not show through.
+        QCOMPARE(label->Color(), info.palette().color(QPalette::Window));
+        // A dialog given another background takes its labels along.
         QPalette red = info.palette();
         red.setColor(QPalette::Window, Qt::red);
         info.setPalette(red);
         info.setAutoFillBackground(true);
+        QCOMPARE(label->Color(), QColor(Qt::red));
         const QImage dialog = info.grab().toImage();
-        const QPoint corner = label->geometry().topLeft();
-        QCOMPARE(dialog.pixelColor(corner).rgb(), face.rgb());
-        QCOMPARE(dialog.pixelColor(label->geometry().bottomRight()).rgb(), face.rgb());
+        QCOMPARE(dialog.pixelColor(label->geometry().topLeft()), QColor(Qt::red));
+        QCOMPARE(dialog.pixelColor(label->geometry().bottomRight()), QColor(Qt::red));
+        // The label paints that colour itself.
+        QCOMPARE(label->grab().toImage().pixelColor(0, 0), QColor(Qt::red));
     }
 
     // The title and the maker's lines are Tahoma, bold, 11 pixels high.
@@ -309,6 +351,84 @@ private Q_SLOTS:
             QVERIFY(label->font().bold());
             QCOMPARE(label->font().family(), QStringLiteral("Tahoma"));
         }
+    }
+
+    // The build line at 1x in its 8-pixel font: every glyph stands apart from the next by
+    // at least one column of the background, so the ink falls into exactly one run of
+    // columns per glyph; none is lost, none runs into its neighbour.
+    void buildLineGlyphsStandApart_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("this program") << QString();
+        for (const char* version : {"1.0.0.0", "2.0.1.17", "3.1.4.159", "6.7.8.9", "65535.65535.65535.65535"})
+            QTest::newRow(version) << BuildLine(QString::fromLatin1(version));
+        // Every digit and the dot next to every other, both ways round.
+        const QString signs = QStringLiteral("0123456789.");
+        for (const QChar sign : signs) {
+            QString pairs;
+            for (const QChar other : signs)
+                pairs += QString(sign) + other;
+            QTest::addRow("pairs with %c", sign.toLatin1()) << BuildLine(pairs + sign);
+        }
+    }
+    void buildLineGlyphsStandApart() {
+        QFETCH(QString, caption);
+        TInfo info;
+        TLabel3D* line = info.L_Version();
+        if (caption.isEmpty())
+            caption = BuildLine(ExpectedVersion);
+        else
+            line->SetCaption(caption);
+        QCOMPARE(line->Caption(), caption);
+        const QImage dialog = info.grab().toImage();
+        QCOMPARE(dialog.devicePixelRatio(), 1.0);
+        QCOMPARE(dialog.size(), QSize(354, 193));
+        const QImage image = dialog.copy(line->geometry());
+        const QList<QPair<int, int>> runs = InkColumns(image, line->Color());
+        const int glyphs = int(QString(caption).remove(QLatin1Char(' ')).size());
+        QString seen;
+        for (const auto& run : runs)
+            seen += QStringLiteral("%1-%2 ").arg(run.first).arg(run.second);
+        QVERIFY2(runs.size() == glyphs,
+                 qPrintable(QStringLiteral("%1 glyphs, ink columns %2").arg(glyphs).arg(seen)));
+        // Not cut at the label's edges, and no taller than its 8-pixel font.
+        QVERIFY(runs.front().first >= 1);
+        QVERIFY(runs.back().second < image.width() - 1);
+        QVERIFY2(InkRows(image, line->Color()) <= 8,
+                 qPrintable(QString::number(InkRows(image, line->Color()))));
+    }
+
+    // Every label is drawn on the dialog's own background, light or dark, also where the
+    // theme's buttons are a shade off the window: no label sits in a box of its own.
+    void labelsSitOnTheDialogsBackground_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << LightWithGreyerButtons();
+        QTest::newRow("dark") << test::DarkPalette();
+        QTest::newRow("dark, lighter buttons") << test::DarkPaletteLighterButtons();
+    }
+    void labelsSitOnTheDialogsBackground() {
+        QFETCH(QPalette, palette);
+        const TAppPalette desktop(palette);
+        TInfo info;
+        const QColor background = palette.color(QPalette::Window);
+        const QImage dialog = info.grab().toImage();
+        QCOMPARE(dialog.pixelColor(1, 1).rgb(), background.rgb());
+        for (const TLabel3D* label :
+             {info.Label3D1(), info.Label3D2(), info.Label3D3(), info.Label3D4(), info.L_Version()}) {
+            QCOMPARE(label->Color(), background);
+            // The label's one-pixel margin all round, where no text reaches.
+            const QRect r = label->geometry();
+            int off = 0;
+            for (int x = r.left(); x <= r.right(); ++x)
+                off += (dialog.pixelColor(x, r.top()).rgb() != background.rgb()) +
+                       (dialog.pixelColor(x, r.bottom()).rgb() != background.rgb());
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                off += (dialog.pixelColor(r.left(), y).rgb() != background.rgb()) +
+                       (dialog.pixelColor(r.right(), y).rgb() != background.rgb());
+            QVERIFY2(off == 0, qPrintable(QStringLiteral("%1: %2 pixels").arg(label->objectName()).arg(off)));
+        }
+        // The texts still read on it.
+        const QColor ink = info.L_Version()->palette().color(QPalette::WindowText);
+        QVERIFY(Contrast(ink, background) >= 4.5);
     }
 
     // The program icon, the star on the board, at the icon's full 32 x 32.

@@ -8,6 +8,7 @@
 #include "files/HighscoreFile.h"
 #include "shell/common/ToolbarPictures.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void addEntryGoesToItsShape();
     void columns();
     void tabs();
+    void tabsAndListAreNamedByShape_data();
+    void tabsAndListAreNamedByShape();
     void dateText_data();
     void dateText();
     void dateColumn_data();
@@ -287,6 +290,33 @@ void ScoreTest::tabs() {
         QCOMPARE(picture, ToolbarIcon(PictureFirstShape + shape).pixmap(16, 16).toImage());
         if (shape > 0) QVERIFY(picture != score.ImageList1[shape - 1].pixmap(16, 16).toImage());
     }
+}
+
+// A screen reader finds the picture-only tabs named by their shapes, and the list named
+// by the shape whose entries it shows.
+void ScoreTest::tabsAndListAreNamedByShape_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("caption");
+    const char* captions[] = {"2 x 4", "3 x 3", "2 x 5", "3 x 4", "3 x 5", "4 x 4", "4 x 5", "5 x 5"};
+    for (int shape = 0; shape < ShapeCount; ++shape)
+        QTest::newRow(captions[shape]) << shape << QString::fromLatin1(captions[shape]);
+}
+
+void ScoreTest::tabsAndListAreNamedByShape() {
+    QFETCH(int, shape);
+    QFETCH(QString, caption);
+    AppFolder folder;
+    TScore score(folder.ScoreFile(), nullptr);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(score.Tab()->tabBar());
+    QVERIFY(bar != nullptr);
+    // The tabs come first, the bar's scroll buttons after them.
+    QAccessibleInterface* tab = bar->child(shape);
+    QCOMPARE(tab->role(), QAccessible::PageTab);
+    QCOMPARE(tab->text(QAccessible::Name), caption);
+    // Picked by the player, as a click on the tab does.
+    score.Tab()->tabBar()->setCurrentIndex(shape);
+    QCOMPARE(QAccessible::queryAccessibleInterface(score.LV())->text(QAccessible::Name),
+             QStringLiteral("Highscoreliste ") + caption);
 }
 
 void ScoreTest::dateText_data() {

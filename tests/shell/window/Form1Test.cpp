@@ -1122,30 +1122,55 @@ void Form1Test::everyControlIsNamed() {
     for (const char* kind : {"sudoku::TZepCaption", "sudoku::TSymbol", "sudoku::TNumberPanel", "QToolButton",
                              "QMenuBar", "sudoku::TStatusBar", "part"})
         QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
+    // The toolbar is German by its name and by its title, which some readers read instead.
+    QToolBar* bar = test::Parts(form).TB;
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name),
+             QStringLiteral("Werkzeugleiste"));
+    QCOMPARE(bar->windowTitle(), QStringLiteral("Werkzeugleiste"));
+    QCOMPARE(bar->toggleViewAction()->text(), QStringLiteral("Werkzeugleiste"));
 }
 
 // Tab switches what the number keys do, and a screen reader hears it although the focus
-// stays on the board.
+// stays on the board: the focused cell's description changes, an event the desktop's
+// bridge delivers (it drops the alert the panel sends as well).
 void Form1Test::valueModeSwitchIsReadOut() {
     InstallAccessibility();
-    static QList<QPair<QAccessible::Event, QString>> told;
+    struct TTold {
+        QAccessible::Event type;
+        QObject* object;
+        int child;
+        QString description;
+    };
+    static QList<TTold> told;
     told.clear();
     SetAccessibleEventSink([](QAccessibleEvent* event) {
-        if (event->type() == QAccessible::Alert)
-            told.append({event->type(), event->accessibleInterface()->text(QAccessible::Description)});
+        if (event->type() == QAccessible::Alert || event->type() == QAccessible::DescriptionChanged)
+            told.append({event->type(), event->object(), event->child(),
+                         event->accessibleInterface()->text(QAccessible::Description)});
     });
     test::TestDir dir;
     auto started = StartIn(dir);
     TForm1& form = started->Form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    const TPoint selected = test::Parts(form).Game.Selected();
+    const int focusedCell = selected.Y * test::Parts(form).Game.GridSize() + selected.X;
     told.clear();
     QTest::keyClick(&form, Qt::Key_Tab);
     QTest::keyClick(&form, Qt::Key_Tab);
     SetAccessibleEventSink(nullptr);
-    QCOMPARE(told.size(), 2);
-    QCOMPARE(told[0].second, QStringLiteral("Zahlentasten tragen Zahlen ein"));
-    QCOMPARE(told[1].second, QStringLiteral("Zahlentasten schalten Notizen um"));
+    QList<TTold> cell, alerts;
+    for (const TTold& t : told) {
+        if (t.type == QAccessible::DescriptionChanged && t.object == test::Parts(form).PB) cell.append(t);
+        if (t.type == QAccessible::Alert) alerts.append(t);
+    }
+    QCOMPARE(cell.size(), 2);
+    QCOMPARE(cell[0].child, focusedCell);
+    QCOMPARE(cell[0].description, QStringLiteral("Zahlentasten tragen Zahlen ein"));
+    QCOMPARE(cell[1].child, focusedCell);
+    QCOMPARE(cell[1].description, QStringLiteral("Zahlentasten schalten Notizen um"));
+    QCOMPARE(alerts.size(), 2);
+    QCOMPARE(alerts[0].description, QStringLiteral("Zahlentasten tragen Zahlen ein"));
 }
 
 // F1 help, Ctrl+Q quit and Ctrl+S save, each through its menu item.
