@@ -5,6 +5,7 @@
 #include "shell/dialogs/Eingabe.h"
 
 #include "ModalTools.h"
+#include "TestDir.h"
 #include "files/Windows1252.h"
 #include "shell/dialogs/NameField.h"
 #include "shell/dialogs/Score.h"
@@ -315,7 +316,7 @@ void EingabeTest::fieldEndsAsTheFileKeepsIt() {
 // The list after the next start shows the name as the field showed it: written to
 // "Score.lst", read by the dialog of a new run.
 void EingabeTest::nameReadsTheSameAfterARestart() {
-    QTemporaryDir dir;
+    test::TestDir dir;
     const std::string file = dir.filePath(QStringLiteral("Score.lst")).toStdString();
     TEingabe eingabe(nullptr);
     const auto modal = InModal<TEingabe>([](TEingabe* dialog) {
