@@ -140,10 +140,7 @@ TEST_F(InputTest, RightButtonIsReleasedWhenAGameEndsAndWhenANewOneStarts) {
     game.M_NewClick(1, 0);
     EXPECT_FALSE(test::TGameProbe::RightButtonDown(game));
     // A number typed now is a mark, as it should be.
-    TPoint empty{-1, -1};
-    for (int r = 0; r < 9 && empty.X < 0; ++r)
-        for (int c = 0; c < 9 && empty.X < 0; ++c)
-            if (game.Cells()[r][c].Value == -1) empty = {c, r};
+    const TPoint empty = test::FirstEmptyCell(game);
     game.SelectCell(empty.X, empty.Y);
     game.TypeNumber(1, false);
     EXPECT_EQ(game.Cells()[empty.Y][empty.X].Value, -1);

@@ -40,4 +40,12 @@ inline void LoadBoard(TGame& game, int gameSize, const std::vector<std::string>&
     game.ApplySavedGame(BoardRecord(gameSize, rows, given));
 }
 
+// The first empty cell in the order of the rules (row by row from the top), or (-1, -1).
+inline TPoint FirstEmptyCell(const TGame& game) {
+    for (int r = 0; r < game.GridSize(); ++r)
+        for (int c = 0; c < game.GridSize(); ++c)
+            if (game.Cells()[r][c].Value == -1) return {c, r};
+    return {-1, -1};
+}
+
 } // namespace sudoku::test

@@ -275,10 +275,7 @@ void DisplayLossTest::endWithoutDisplayWritesWhatTheWindowShowed() {
     test::StartedGame started(Folder(dir));
     TForm1& form = started.Form;
     TGame& game = test::Parts(form).Game;
-    TPoint empty{-1, -1};
-    for (int r = 0; r < 9 && empty.X < 0; ++r)
-        for (int c = 0; c < 9 && empty.X < 0; ++c)
-            if (game.Cells()[r][c].Value == -1) empty = {c, r};
+    const TPoint empty = test::FirstEmptyCell(game);
     game.SelectCell(empty.X, empty.Y);
     game.EnterNumber(4, false);
     QVERIFY(game.Cells()[empty.Y][empty.X].Marks[3]);

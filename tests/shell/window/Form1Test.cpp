@@ -288,10 +288,7 @@ void Form1Test::numberPanelReleaseReachesEveryPart() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     TGame& game = test::Parts(form).Game;
-    TPoint empty{-1, -1};
-    for (int r = 0; r < 9 && empty.X < 0; ++r)
-        for (int c = 0; c < 9 && empty.X < 0; ++c)
-            if (game.Cells()[r][c].Value == -1) empty = {c, r};
+    const TPoint empty = test::FirstEmptyCell(game);
     game.SelectCell(empty.X, empty.Y);
     QVERIFY(test::Parts(form).A_Copy->isEnabled());
     QCOMPARE(test::Parts(form).PBar->Position(), 53);
