@@ -648,9 +648,12 @@ void Form1Test::floatingPanelFollowsTheCellSize() {
     QCOMPARE(SmallFontSize(cellHeight) < 6, visible);
     QCOMPARE(form.Form2().isVisible(), visible);
     QCOMPARE(form.Form2().width(), 9 * form.Game().GridSize() + 5);
-    // The other way round after a resize that changes the cells, with no paint between.
+    // The other way round after a resize that changes the cells, with no paint between:
+    // the board's paint decides nothing.
+    QCoreApplication::processEvents();
+    PaintCounter board(*test::Parts(form).PB);
     form.resize(visible ? QSize(1000, 1000) : QSize(462, 455));
-    QCoreApplication::sendPostedEvents();
+    QCOMPARE(board.Paints, 0);
     const int resized = test::Parts(form).PB->CellHeight();
     QCOMPARE(form.Form2().isVisible(), SmallFontSize(resized) < 6);
     // The "5 x 5" cells cross the line both ways.
